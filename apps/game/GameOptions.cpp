@@ -1,0 +1,55 @@
+#include "apps/game/GameOptions.h"
+
+#include <cstdlib>
+
+namespace {
+bool parseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0' && out >= 0;
+}
+}  // namespace
+
+GameOptions GameOptions::parse(const std::vector<std::string>& args) {
+    GameOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                o.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seconds") {
+            double d = 0;
+            if (value(v) && !parseNumber(v, d)) o.error = "--seconds needs a number of seconds";
+            o.seconds = d;
+        } else if (a == "--screenshot") {
+            if (value(v)) o.screenshot = v;
+        } else if (a == "--data-dir") {
+            if (value(v)) o.dataDir = v;
+        } else if (a == "--size") {
+            if (value(v)) {
+                auto x = v.find('x');
+                o.width = x == std::string::npos ? 0 : std::atoi(v.substr(0, x).c_str());
+                o.height = x == std::string::npos ? 0 : std::atoi(v.substr(x + 1).c_str());
+                if (o.width <= 0 || o.height <= 0) o.error = "--size needs WIDTHxHEIGHT";
+            }
+        } else if (a == "--help" || a == "-h") {
+            o.error = "help";
+        } else {
+            o.error = "unknown option " + a;
+        }
+        if (!o.error.empty()) break;
+    }
+    return o;
+}
+
+const char* GameOptions::usage() {
+    return "usage: truckgame [--headless] [--seconds N] [--screenshot FILE.png] [--data-dir DIR] [--size WxH]";
+}

@@ -1,0 +1,82 @@
+// One frame of 10,000 active components with an update each, against a plain loop making the same virtual
+// calls over a vector; and copying a 200-object template.
+#include <memory>
+#include <vector>
+
+#include "bench/BenchRatio.h"
+#include "engine/core/Engine.h"
+
+namespace {
+int gSink = 0;
+
+class Spinner : public engine::Component {
+public:
+    int count = 0;
+    void update() override { ++count; }
+};
+class Idle : public engine::Component {};
+
+struct PlainBase {
+    virtual ~PlainBase() = default;
+    virtual void update() = 0;
+};
+struct PlainSpinner : PlainBase {
+    int count = 0;
+    void update() override { ++count; }
+};
+
+constexpr int kComponents = 10000;
+
+void PlainLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainBase>> items;
+    for (int i = 0; i < kComponents; ++i) items.push_back(std::make_unique<PlainSpinner>());
+    for (auto _ : state) {
+        for (auto& p : items) p->update();
+        benchmark::ClobberMemory();
+    }
+}
+
+void EngineFrame(benchmark::State& state) {
+    engine::Engine e;
+    e.loadScene([](engine::Scene& s) {
+        for (int i = 0; i < kComponents; ++i) {
+            auto* go = s.createObject("o");
+            go->addComponent<Spinner>();
+            go->addComponent<Idle>();  // idle components must cost nothing per frame
+        }
+    });
+    e.time().fixedDeltaTime = 1000;  // measure the update path, not fixed steps
+    for (auto _ : state) {
+        e.step(1.0f / 64.0f);
+        benchmark::ClobberMemory();
+    }
+}
+
+void CopyTemplate200(benchmark::State& state) {
+    engine::Engine e;
+    engine::GameObject* tmpl = nullptr;
+    e.loadScene([&](engine::Scene& s) {
+        tmpl = s.createObject("Truck");
+        std::vector<engine::GameObject*> all{tmpl};
+        for (int i = 1; i < 200; ++i) {
+            auto* g = s.createObject("part", all[size_t(i / 4)]);
+            g->addComponent<Idle>();
+            all.push_back(g);
+        }
+        tmpl->setActive(false);
+    });
+    for (auto _ : state) {
+        auto* copy = e.scene().instantiate(*tmpl);
+        gSink += int(copy->childCount());
+        e.scene().destroyImmediate(copy);
+    }
+}
+
+BENCHMARK(PlainLoop);
+BENCHMARK(EngineFrame);
+BENCHMARK(CopyTemplate200);
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWithRatios(argc, argv, {{"EngineFrame", "PlainLoop", "at most 1.5"}});
+}

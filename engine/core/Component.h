@@ -1,0 +1,135 @@
+#pragma once
+// Base of every component. A component lives on one scene object and is called by the scene at the hooks it
+// overrides (the scene learns which when the component is added, so idle hooks cost nothing).
+//
+// Lifecycle: awake when the component is added to an object active in the hierarchy (or when the object first
+// becomes active); onEnable; start once before the first update, never inside the creating call; then update,
+// fixedUpdate and lateUpdate; onDisable; onDestroy. Hooks must be overridden as public members.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Engine;
+class Collider;
+
+namespace hook {
+enum : uint32_t {
+    Update = 1u << 0,
+    FixedUpdate = 1u << 1,
+    LateUpdate = 1u << 2,
+    TriggerEnter = 1u << 3,
+    TriggerExit = 1u << 4,
+    ApplicationPause = 1u << 5,
+    ApplicationQuit = 1u << 6,
+};
+}
+
+using SequenceId = uint64_t;
+
+class Component : public Object {
+public:
+    Component() = default;
+    // A copy keeps the field values and the enabled flag; it belongs to no object until attached.
+    Component(const Component& o) : Object(o), enabled_(o.enabled_), hooks_(o.hooks_), cloner_(o.cloner_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onApplicationPause(bool) {}
+    virtual void onApplicationQuit() {}
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    // Timed sequences hosted by this component (see Sequence.h).
+    SequenceId startSequence(Sequence sequence);
+    void stopSequence(SequenceId id);
+    void stopAllSequences();
+    int runningSequences() const { return sequenceCount_; }
+
+    // Delayed and repeating calls by name; cancelInvoke(name) cancels every call of that name.
+    void invoke(const std::string& name, double delay, std::function<void()> fn);
+    void invokeRepeating(const std::string& name, double delay, double rate, std::function<void()> fn);
+    void cancelInvoke(const std::string& name);
+    void cancelInvoke();
+    bool isInvoking(const std::string& name) const;
+
+    template <class T>
+    T* getComponent() const;
+
+    uint32_t hooks() const { return hooks_; }
+
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableNotified_ = false;  // onEnable ran and onDisable has not
+    bool started_ = false;
+    bool startPending_ = false;
+    bool runnable_ = false;  // started, enabled and active: receives the per-frame hooks
+    bool dead_ = false;
+    int sequenceCount_ = 0;
+    uint32_t hooks_ = 0;
+    Cloner cloner_ = nullptr;
+};
+
+// Which hooks a component type overrides, read from the types of its member functions.
+template <class T>
+constexpr uint32_t hookMaskOf() {
+    uint32_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) m |= hook::Update;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) m |= hook::FixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) m |= hook::LateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)>)
+        m |= hook::TriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider&)>) m |= hook::TriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::onApplicationPause), void (Component::*)(bool)>)
+        m |= hook::ApplicationPause;
+    if constexpr (!std::is_same_v<decltype(&T::onApplicationQuit), void (Component::*)()>)
+        m |= hook::ApplicationQuit;
+    return m;
+}
+
+template <class T>
+Component::Cloner clonerOf() {
+    if constexpr (std::is_copy_constructible_v<T>)
+        return [](const Component& c) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(c));
+        };
+    else
+        return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,411 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/CloneContext.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Scene::Scene(Engine& engine) : engine_(&engine) {}
+
+Scene::~Scene() {
+    // Objects first (their onDestroy may still use systems), then the systems.
+    while (!roots_.empty()) destroyImmediate(roots_.back().get());
+    reapSequences();
+    systems_.clear();
+}
+
+double Scene::sequenceTime() const { return engine_->time().time; }
+int64_t Scene::sequenceFrame() const { return engine_->time().frameCount; }
+
+GameObject* Scene::createObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = obj.get();
+    adopt(std::move(obj), parent);
+    raw->propagateActive(parent ? parent->activeInHierarchy() : true);
+    return raw;
+}
+
+std::unique_ptr<GameObject> Scene::detach(GameObject& object) {
+    auto& list = object.parent_ ? object.parent_->children_ : roots_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &object) {
+            auto owned = std::move(list[i]);
+            list.erase(list.begin() + std::ptrdiff_t(i));
+            object.parent_ = nullptr;
+            return owned;
+        }
+    return nullptr;
+}
+
+void Scene::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+    object->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(object));
+}
+
+// ---- copies ----
+
+std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, CloneContext& ctx) {
+    auto copy = std::make_unique<GameObject>(*this, original.name_);
+    copy->tag_ = original.tag_;
+    copy->layer_ = original.layer_;
+    copy->activeSelf_ = original.activeSelf_;
+    copy->transform_.localPosition_ = original.transform_.localPosition_;
+    copy->transform_.localRotation_ = original.transform_.localRotation_;
+    copy->transform_.localScale_ = original.transform_.localScale_;
+    ctx.map(original, *copy);
+    for (auto& c : original.components_) {
+        if (c->dead_) continue;
+        if (!c->cloner_) {
+            Log::error("A component of '", original.name_, "' cannot be copied and was left out of the copy");
+            continue;
+        }
+        auto cc = c->cloner_(*c);
+        ctx.map(*c, *cc);
+        cc->gameObject_ = copy.get();
+        copy->components_.push_back(std::move(cc));
+    }
+    for (auto& ch : original.children_) {
+        if (ch->destroying_) continue;
+        auto cch = cloneTree(*ch, ctx);
+        cch->parent_ = copy.get();
+        copy->children_.push_back(std::move(cch));
+    }
+    return copy;
+}
+
+GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
+    return instantiateImpl(original, parent, nullptr);
+}
+
+GameObject* Scene::instantiate(const GameObject& original, Pose pose, GameObject* parent) {
+    return instantiateImpl(original, parent, &pose);
+}
+
+GameObject* Scene::instantiateImpl(const GameObject& original, GameObject* parent, const Pose* pose) {
+    std::unique_ptr<GameObject> copy;
+    {
+        CloneContext ctx;
+        copy = cloneTree(original, ctx);
+        ctx.remap();
+    }
+    copy->name_ += "(Clone)";
+    GameObject* raw = copy.get();
+    adopt(std::move(copy), parent);
+    // The copy is placed before its creation code runs, as it would be in the scene.
+    if (pose) raw->transform_.setPositionAndRotation(pose->position, pose->rotation);
+    raw->walk([this](GameObject& g) {
+        for (auto& c : g.components_) registerComponent(*c);
+        return true;
+    });
+    raw->propagateActive((parent ? parent->activeInHierarchy() : true) && raw->activeSelf_);
+    return raw;
+}
+
+// ---- destruction ----
+
+void Scene::destroy(GameObject* object) {
+    if (object) pendingDestroyObjects_.emplace_back(object);
+}
+
+void Scene::destroy(Component* component) {
+    if (component) pendingDestroyComponents_.emplace_back(component);
+}
+
+void Scene::destroyTree(GameObject& object) {
+    object.walk([&](GameObject& g) {
+        g.destroying_ = true;
+        return true;
+    });
+    // Disable everything first, then destroy, so onDestroy sees a quiet subtree.
+    std::vector<GameObject*> order;
+    std::function<void(GameObject&)> collect = [&](GameObject& g) {
+        order.push_back(&g);
+        for (auto& ch : g.children_) collect(*ch);
+    };
+    collect(object);
+    for (GameObject* g : order)
+        for (auto& c : g->components_) {
+            g->deactivateComponent(*c);
+            cancelInvokes(*c, nullptr);
+        }
+    for (GameObject* g : order)
+        for (auto& c : g->components_)
+            if (c->awoken_ && !c->dead_) c->onDestroy();
+    for (GameObject* g : order) {
+        for (auto& c : g->components_) unregisterComponent(*c);
+        g->activeInHierarchy_ = false;
+    }
+}
+
+void Scene::destroyImmediate(GameObject* object) {
+    if (!object || object->destroying_) return;
+    destroyTree(*object);
+    auto owned = detach(*object);
+    // `owned` frees the subtree here; every handle to it now reads as empty.
+}
+
+void Scene::destroyImmediate(Component* c) {
+    if (!c || c->dead_) return;
+    GameObject& g = *c->gameObject_;
+    g.deactivateComponent(*c);
+    cancelInvokes(*c, nullptr);
+    if (c->awoken_) c->onDestroy();
+    unregisterComponent(*c);
+    for (size_t i = 0; i < g.components_.size(); ++i)
+        if (g.components_[i].get() == c) {
+            g.components_.erase(g.components_.begin() + std::ptrdiff_t(i));
+            break;
+        }
+}
+
+// ---- registration ----
+
+void Scene::registerComponent(Component& c) {
+    uint32_t h = c.hooks_;
+    if (h & hook::Update) updateList_.push_back(&c);
+    if (h & hook::FixedUpdate) fixedList_.push_back(&c);
+    if (h & hook::LateUpdate) lateList_.push_back(&c);
+    if (h & hook::ApplicationPause) pauseList_.push_back(&c);
+    if (h & hook::ApplicationQuit) quitList_.push_back(&c);
+}
+
+void Scene::unregisterComponent(Component& c) {
+    if (c.dead_) return;
+    c.dead_ = true;
+    c.runnable_ = false;
+    auto clear = [&](std::vector<Component*>& list) {
+        for (auto& p : list)
+            if (p == &c) p = nullptr;
+    };
+    uint32_t h = c.hooks_;
+    if (h & hook::Update) clear(updateList_);
+    if (h & hook::FixedUpdate) clear(fixedList_);
+    if (h & hook::LateUpdate) clear(lateList_);
+    if (h & hook::ApplicationPause) clear(pauseList_);
+    if (h & hook::ApplicationQuit) clear(quitList_);
+    if (c.startPending_) clear(pendingStart_);
+    listsDirty_ = true;
+}
+
+void Scene::compactLists() {
+    if (!listsDirty_) return;
+    for (auto* list : {&updateList_, &fixedList_, &lateList_, &pauseList_, &quitList_, &pendingStart_})
+        std::erase(*list, nullptr);
+    listsDirty_ = false;
+}
+
+void Scene::scheduleStart(Component& c) {
+    if (c.startPending_) return;
+    c.startPending_ = true;
+    pendingStart_.push_back(&c);
+}
+
+void Scene::endBuild() {
+    building_ = false;
+    // Every creation first, in object order; the first frame (or runPendingStarts) then runs every start.
+    std::vector<GameObject*> order;
+    walk([&](GameObject& g) {
+        order.push_back(&g);
+        return true;
+    }, false);
+    for (GameObject* g : order) {
+        if (!g->activeInHierarchy_ || g->destroying_) continue;
+        for (size_t i = 0; i < g->components_.size(); ++i) g->activateComponent(*g->components_[i]);
+    }
+}
+
+// ---- frame phases ----
+
+void Scene::runPendingStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        for (Component* c : batch) {
+            if (!c) continue;
+            c->startPending_ = false;
+            if (c->started_ || !c->enableNotified_) continue;
+            c->started_ = true;
+            c->runnable_ = true;
+            c->start();
+        }
+    }
+}
+
+void Scene::runFixedUpdate() {
+    for (size_t i = 0; i < fixedList_.size(); ++i)
+        if (Component* c = fixedList_[i]; c && c->runnable_) c->fixedUpdate();
+    float dt = engine_->time().fixedDeltaTime;
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systems_[systemOrder_[i]]->fixedStep(dt);
+}
+
+void Scene::runUpdate() {
+    for (size_t i = 0; i < updateList_.size(); ++i)
+        if (Component* c = updateList_[i]; c && c->runnable_) c->update();
+}
+
+void Scene::runLateUpdate() {
+    for (size_t i = 0; i < lateList_.size(); ++i)
+        if (Component* c = lateList_[i]; c && c->runnable_) c->lateUpdate();
+}
+
+void Scene::runLateFrame() {
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systems_[systemOrder_[i]]->lateFrame();
+}
+
+void Scene::notifyApplicationPause(bool paused) {
+    for (size_t i = 0; i < pauseList_.size(); ++i)
+        if (Component* c = pauseList_[i]; c && c->enableNotified_) c->onApplicationPause(paused);
+}
+
+void Scene::notifyApplicationQuit() {
+    for (size_t i = 0; i < quitList_.size(); ++i)
+        if (Component* c = quitList_[i]; c && c->enableNotified_) c->onApplicationQuit();
+}
+
+void Scene::runEndOfFrame() {
+    auto components = std::move(pendingDestroyComponents_);
+    pendingDestroyComponents_.clear();
+    for (auto& r : components)
+        if (Component* c = r.get()) destroyImmediate(c);
+    auto objects = std::move(pendingDestroyObjects_);
+    pendingDestroyObjects_.clear();
+    for (auto& r : objects)
+        if (GameObject* g = r.get()) destroyImmediate(g);
+    reapSequences();
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    compactLists();
+}
+
+// ---- timed sequences ----
+
+SequenceId Scene::startSequence(Component& host, Sequence seq) {
+    if (!seq.valid()) return 0;
+    if (!host.isActiveAndEnabled()) {
+        Log::warning("A timed sequence could not start: its host '", host.gameObject().name(), "' is inactive");
+        return 0;
+    }
+    auto entry = std::make_unique<SequenceEntry>();
+    entry->host = &host;
+    entry->handle = seq.release();
+    entry->id = nextSequenceId_++;
+    entry->handle.promise().scheduler = this;
+    SequenceEntry* e = entry.get();
+    sequences_.push_back(std::move(entry));
+    ++host.sequenceCount_;
+    // The first segment runs inside the starting call.
+    e->running = true;
+    e->handle.resume();
+    e->running = false;
+    if (e->handle.done() && !e->stopped) {
+        e->stopped = true;
+        --host.sequenceCount_;
+    }
+    return e->id;
+}
+
+void Scene::stopSequence(Component& host, SequenceId id) {
+    for (auto& e : sequences_)
+        if (e->host == &host && e->id == id && !e->stopped) {
+            e->stopped = true;
+            --host.sequenceCount_;
+        }
+}
+
+void Scene::stopSequences(Component& host) {
+    for (auto& e : sequences_)
+        if (e->host == &host && !e->stopped) {
+            e->stopped = true;
+            --host.sequenceCount_;
+        }
+}
+
+void Scene::runSequences() {
+    double now = engine_->time().time;
+    int64_t frame = engine_->time().frameCount;
+    for (size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceEntry* e = sequences_[i].get();
+        if (e->stopped || e->running) continue;
+        if (!sequenceReady(e->handle.promise().wait, now, frame)) continue;
+        e->handle.promise().wait = {};
+        e->handle.promise().wait.startFrame = frame;
+        e->running = true;
+        e->handle.resume();
+        e->running = false;
+        if (e->handle.done() && !e->stopped) {
+            e->stopped = true;
+            --e->host->sequenceCount_;
+        }
+    }
+    // Delayed calls, in the order they were made.
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+        if (invokes_[i].cancelled || invokes_[i].frame >= frame || now < invokes_[i].due) continue;
+        auto fn = invokes_[i].fn;
+        if (invokes_[i].rate < 0)
+            invokes_[i].cancelled = true;
+        else
+            invokes_[i].due += std::max(invokes_[i].rate, 1e-6);
+        fn();
+    }
+}
+
+void Scene::reapSequences() {
+    std::erase_if(sequences_, [](const std::unique_ptr<SequenceEntry>& e) {
+        if (!e->stopped || e->running) return false;
+        e->handle.destroy();
+        return true;
+    });
+}
+
+void Scene::addInvoke(Component& host, const std::string& name, double delay, double rate, std::function<void()> fn) {
+    invokes_.push_back({&host, name, engine_->time().time + delay, rate, engine_->time().frameCount, std::move(fn)});
+}
+
+void Scene::cancelInvokes(Component& host, const std::string* name) {
+    for (auto& e : invokes_)
+        if (e.host == &host && (!name || e.name == *name)) e.cancelled = true;
+}
+
+bool Scene::isInvoking(const Component& host, const std::string& name) const {
+    for (auto& e : invokes_)
+        if (e.host == &host && !e.cancelled && e.name == name) return true;
+    return false;
+}
+
+// ---- look-ups ----
+
+void Scene::walk(const std::function<bool(GameObject&)>& fn, bool includeInactive) {
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (!roots_[i]->walk(fn, includeInactive)) return;
+}
+
+GameObject* Scene::find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (auto& r : roots_)
+        if (r->name_ == first && !r->destroying_)
+            return slash == std::string_view::npos ? r.get() : r->findPath(path.substr(slash + 1));
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    walk([&](GameObject& g) {
+        if (g.tag_ == tag) found = &g;
+        return found == nullptr;
+    }, false);
+    return found;
+}
+
+std::vector<GameObject*> Scene::findGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    walk([&](GameObject& g) {
+        if (g.tag_ == tag) out.push_back(&g);
+        return true;
+    }, false);
+    return out;
+}
+
+}  // namespace engine
