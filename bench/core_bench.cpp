@@ -4,32 +4,18 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
+#include "bench/PlainItems.h"
+#include "bench/SpinnerComponents.h"
 #include "engine/core/Engine.h"
 
 namespace {
 int gSink = 0;
 
-class Spinner : public engine::Component {
-public:
-    int count = 0;
-    void update() override { ++count; }
-};
-class Idle : public engine::Component {};
-
-struct PlainBase {
-    virtual ~PlainBase() = default;
-    virtual void update() = 0;
-};
-struct PlainSpinner : PlainBase {
-    int count = 0;
-    void update() override { ++count; }
-};
-
 constexpr int kComponents = 10000;
 
 void PlainLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < kComponents; ++i) items.push_back(std::make_unique<PlainSpinner>());
+    std::vector<std::unique_ptr<bench::PlainBase>> items;
+    for (int i = 0; i < kComponents; ++i) items.push_back(bench::makePlainSpinner());
     for (auto _ : state) {
         for (auto& p : items) p->update();
         benchmark::ClobberMemory();
@@ -41,8 +27,8 @@ void EngineFrame(benchmark::State& state) {
     e.loadScene([](engine::Scene& s) {
         for (int i = 0; i < kComponents; ++i) {
             auto* go = s.createObject("o");
-            go->addComponent<Spinner>();
-            go->addComponent<Idle>();  // idle components must cost nothing per frame
+            bench::addSpinner(*go);
+            bench::addIdle(*go);  // idle components must cost nothing per frame
         }
     });
     e.time().fixedDeltaTime = 1000;  // measure the update path, not fixed steps
@@ -60,7 +46,7 @@ void CopyTemplate200(benchmark::State& state) {
         std::vector<engine::GameObject*> all{tmpl};
         for (int i = 1; i < 200; ++i) {
             auto* g = s.createObject("part", all[size_t(i / 4)]);
-            g->addComponent<Idle>();
+            bench::addIdle(*g);
             all.push_back(g);
         }
         tmpl->setActive(false);

@@ -11,7 +11,7 @@ CloneContext::~CloneContext() {
     if (tracking_) tCurrent = previous_;
 }
 
-void CloneContext::track(std::shared_ptr<ObjectHandle>* slot) {
+void CloneContext::track(HandlePtr* slot) {
     if (tCurrent && *slot) tCurrent->tracked_.push_back(slot);
 }
 

@@ -17,7 +17,7 @@ public:
     CloneContext& operator=(const CloneContext&) = delete;
 
     // Called by handle copies; does nothing when no copy is in progress on this thread.
-    static void track(std::shared_ptr<ObjectHandle>* slot);
+    static void track(HandlePtr* slot);
 
     void map(const Object& original, const Object& copy);
     // Points every tracked handle whose target was copied at the copy. Ends the context's tracking.
@@ -25,8 +25,8 @@ public:
 
 private:
     CloneContext* previous_;
-    std::unordered_map<const ObjectHandle*, std::shared_ptr<ObjectHandle>> map_;
-    std::vector<std::shared_ptr<ObjectHandle>*> tracked_;
+    std::unordered_map<const ObjectHandle*, HandlePtr> map_;
+    std::vector<HandlePtr*> tracked_;
     bool tracking_ = true;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/ComponentAllocator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
@@ -41,9 +42,13 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy keeps the field values and the enabled flag; it belongs to no object until attached.
-    Component(const Component& o) : Object(o), enabled_(o.enabled_), hooks_(o.hooks_), cloner_(o.cloner_) {}
+    Component(const Component& o) : Object(o), type_(o.type_), enabled_(o.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
+
+    static void* operator new(size_t size) { return ComponentAllocator::allocate(ComponentAllocator::poolForSize(size)); }
+    static void* operator new(size_t, void* place) { return place; }
+    static void operator delete(void* p) { ComponentAllocator::release(p); }
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -72,7 +77,7 @@ public:
     SequenceId startSequence(Sequence sequence);
     void stopSequence(SequenceId id);
     void stopAllSequences();
-    int runningSequences() const { return sequenceCount_; }
+    int runningSequences() const { return int(sequenceCount_); }
 
     // Delayed and repeating calls by name; cancelInvoke(name) cancels every call of that name.
     void invoke(const std::string& name, double delay, std::function<void()> fn);
@@ -84,15 +89,22 @@ public:
     template <class T>
     T* getComponent() const;
 
-    uint32_t hooks() const { return hooks_; }
-
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    // What the scene knows of a component's concrete type: the hooks it overrides and how to copy it.
+    struct Type {
+        uint32_t hooks;
+        Cloner cloner;
+    };
+
+    uint32_t hooks() const { return type_ ? type_->hooks : 0; }
 
 private:
     friend class GameObject;
     friend class Scene;
 
+    // Kept small: the per-frame walk reads one cache line per component.
     GameObject* gameObject_ = nullptr;
+    const Type* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableNotified_ = false;  // onEnable ran and onDisable has not
@@ -100,9 +112,7 @@ private:
     bool startPending_ = false;
     bool runnable_ = false;  // started, enabled and active: receives the per-frame hooks
     bool dead_ = false;
-    int sequenceCount_ = 0;
-    uint32_t hooks_ = 0;
-    Cloner cloner_ = nullptr;
+    uint16_t sequenceCount_ = 0;
 };
 
 // Which hooks a component type overrides, read from the types of its member functions.
@@ -126,10 +136,17 @@ template <class T>
 Component::Cloner clonerOf() {
     if constexpr (std::is_copy_constructible_v<T>)
         return [](const Component& c) -> std::unique_ptr<Component> {
-            return std::make_unique<T>(static_cast<const T&>(c));
+            return std::unique_ptr<Component>(
+                new (ComponentAllocator::allocate(componentPoolOf<T>())) T(static_cast<const T&>(c)));
         };
     else
         return nullptr;
+}
+
+template <class T>
+const Component::Type* componentTypeOf() {
+    static const Component::Type type{hookMaskOf<T>(), clonerOf<T>()};
+    return &type;
 }
 
 }  // namespace engine

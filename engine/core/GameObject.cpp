@@ -86,11 +86,10 @@ bool GameObject::walk(const std::function<bool(GameObject&)>& fn, bool includeIn
     return true;
 }
 
-Component* GameObject::attach(std::unique_ptr<Component> c, uint32_t hooks, Component::Cloner cloner) {
+Component* GameObject::attach(std::unique_ptr<Component> c, const Component::Type* type) {
     Component* raw = c.get();
     raw->gameObject_ = this;
-    raw->hooks_ = hooks;
-    raw->cloner_ = cloner;
+    raw->type_ = type;
     components_.push_back(std::move(c));
     scene_->registerComponent(*raw);
     if (activeInHierarchy_ && !scene_->building()) activateComponent(*raw);
@@ -142,14 +141,14 @@ void GameObject::propagateActive(bool active) {
 void GameObject::sendTriggerEnter(Collider& other) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if ((c.hooks_ & hook::TriggerEnter) && c.awoken_ && !c.dead_) c.onTriggerEnter(other);
+        if ((c.hooks() & hook::TriggerEnter) && c.awoken_ && !c.dead_) c.onTriggerEnter(other);
     }
 }
 
 void GameObject::sendTriggerExit(Collider& other) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if ((c.hooks_ & hook::TriggerExit) && c.awoken_ && !c.dead_) c.onTriggerExit(other);
+        if ((c.hooks() & hook::TriggerExit) && c.awoken_ && !c.dead_) c.onTriggerExit(other);
     }
 }
 

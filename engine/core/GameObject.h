@@ -82,7 +82,7 @@ private:
     friend class Scene;
     friend class Component;
 
-    Component* attach(std::unique_ptr<Component> c, uint32_t hooks, Component::Cloner cloner);
+    Component* attach(std::unique_ptr<Component> c, const Component::Type* type);
     void propagateActive(bool active);
     void activateComponent(Component& c);
     void deactivateComponent(Component& c);
@@ -103,9 +103,9 @@ private:
 template <class T, class... Args>
 T* GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    std::unique_ptr<T> c(new (ComponentAllocator::allocate(componentPoolOf<T>())) T(std::forward<Args>(args)...));
     T* raw = c.get();
-    attach(std::move(c), hookMaskOf<T>(), clonerOf<T>());
+    attach(std::move(c), componentTypeOf<T>());
     return raw;
 }
 

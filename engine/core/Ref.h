@@ -13,7 +13,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : handle_(target ? target->handle() : nullptr) {}
+    Ref(T* target) : handle_(target ? target->handle() : HandlePtr()) {}
     Ref(T& target) : handle_(target.handle()) {}
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
     Ref(const Ref<U>& other) : Ref(other.get()) {}
@@ -37,7 +37,7 @@ public:
 private:
     template <class>
     friend class Ref;
-    std::shared_ptr<ObjectHandle> handle_;
+    HandlePtr handle_;
 };
 
 }  // namespace engine

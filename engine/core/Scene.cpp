@@ -14,6 +14,7 @@ Scene::~Scene() {
     // Objects first (their onDestroy may still use systems), then the systems.
     while (!roots_.empty()) destroyImmediate(roots_.back().get());
     reapSequences();
+    compactLists();
     systems_.clear();
 }
 
@@ -30,7 +31,7 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
 
 std::unique_ptr<GameObject> Scene::detach(GameObject& object) {
     auto& list = object.parent_ ? object.parent_->children_ : roots_;
-    for (size_t i = 0; i < list.size(); ++i)
+    for (size_t i = list.size(); i-- > 0;)  // the newest objects go first most often
         if (list[i].get() == &object) {
             auto owned = std::move(list[i]);
             list.erase(list.begin() + std::ptrdiff_t(i));
@@ -58,11 +59,11 @@ std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, CloneCo
     ctx.map(original, *copy);
     for (auto& c : original.components_) {
         if (c->dead_) continue;
-        if (!c->cloner_) {
+        if (!c->type_ || !c->type_->cloner) {
             Log::error("A component of '", original.name_, "' cannot be copied and was left out of the copy");
             continue;
         }
-        auto cc = c->cloner_(*c);
+        auto cc = c->type_->cloner(*c);
         ctx.map(*c, *cc);
         cc->gameObject_ = copy.get();
         copy->components_.push_back(std::move(cc));
@@ -135,7 +136,11 @@ void Scene::destroyTree(GameObject& object) {
         for (auto& c : g->components_)
             if (c->awoken_ && !c->dead_) c->onDestroy();
     for (GameObject* g : order) {
-        for (auto& c : g->components_) unregisterComponent(*c);
+        for (auto& c : g->components_) {
+            unregisterComponent(*c);
+            graveyard_.push_back(std::move(c));
+        }
+        g->components_.clear();
         g->activeInHierarchy_ = false;
     }
 }
@@ -156,6 +161,7 @@ void Scene::destroyImmediate(Component* c) {
     unregisterComponent(*c);
     for (size_t i = 0; i < g.components_.size(); ++i)
         if (g.components_[i].get() == c) {
+            graveyard_.push_back(std::move(g.components_[i]));
             g.components_.erase(g.components_.begin() + std::ptrdiff_t(i));
             break;
         }
@@ -164,7 +170,7 @@ void Scene::destroyImmediate(Component* c) {
 // ---- registration ----
 
 void Scene::registerComponent(Component& c) {
-    uint32_t h = c.hooks_;
+    uint32_t h = c.hooks();
     if (h & hook::Update) updateList_.push_back(&c);
     if (h & hook::FixedUpdate) fixedList_.push_back(&c);
     if (h & hook::LateUpdate) lateList_.push_back(&c);
@@ -173,28 +179,21 @@ void Scene::registerComponent(Component& c) {
 }
 
 void Scene::unregisterComponent(Component& c) {
+    // The hook lists drop dead entries at the end of the frame; until then the component's memory stays in the
+    // graveyard, so a list being walked never meets freed memory.
     if (c.dead_) return;
     c.dead_ = true;
     c.runnable_ = false;
-    auto clear = [&](std::vector<Component*>& list) {
-        for (auto& p : list)
-            if (p == &c) p = nullptr;
-    };
-    uint32_t h = c.hooks_;
-    if (h & hook::Update) clear(updateList_);
-    if (h & hook::FixedUpdate) clear(fixedList_);
-    if (h & hook::LateUpdate) clear(lateList_);
-    if (h & hook::ApplicationPause) clear(pauseList_);
-    if (h & hook::ApplicationQuit) clear(quitList_);
-    if (c.startPending_) clear(pendingStart_);
     listsDirty_ = true;
 }
 
 void Scene::compactLists() {
     if (!listsDirty_) return;
+    auto dead = [](Component* c) { return c->dead_; };
     for (auto* list : {&updateList_, &fixedList_, &lateList_, &pauseList_, &quitList_, &pendingStart_})
-        std::erase(*list, nullptr);
+        std::erase_if(*list, dead);
     listsDirty_ = false;
+    graveyard_.clear();
 }
 
 void Scene::scheduleStart(Component& c) {

@@ -135,6 +135,7 @@ private:
 
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<Component>> graveyard_;  // destroyed this frame, freed at its end
     std::vector<Component*> updateList_, fixedList_, lateList_, pauseList_, quitList_, pendingStart_;
     std::vector<std::unique_ptr<SequenceEntry>> sequences_;
     std::vector<InvokeEntry> invokes_;

@@ -1,0 +1,10 @@
+#pragma once
+// Components of the frame benchmark, defined in their own file like the game's components.
+#include "engine/core/GameObject.h"
+
+namespace bench {
+
+void addSpinner(engine::GameObject& object);
+void addIdle(engine::GameObject& object);
+
+}  // namespace bench
