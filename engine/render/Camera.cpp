@@ -1,0 +1,37 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Mat4 Camera::projectionMatrix(float aspect) const {
+    float nearClip = std::max(nearClipPlane, 1e-4f);
+    float farClip = std::max(farClipPlane, nearClip * 1.001f);
+    return Mat4::perspective(fieldOfView, aspect, nearClip, farClip);
+}
+
+Mat4 Camera::viewMatrix() const { return Mat4::view(transform().position(), transform().rotation()); }
+
+Vec3 Camera::worldToViewportPoint(Vec3 world, float aspect) const {
+    Vec3 local = transform().inverseTransformPoint(world);
+    if (std::fabs(local.z) < 1e-6f) return {0.5f, 0.5f, local.z};
+    float t = std::tan(fieldOfView * 0.5f * kDeg2Rad);
+    float x = local.x / (local.z * t * aspect), y = local.y / (local.z * t);
+    return {x * 0.5f + 0.5f, y * 0.5f + 0.5f, local.z};
+}
+
+Camera* Camera::main(Scene& scene) {
+    for (Camera* c : scene.findObjectsOfType<Camera>())
+        if (c->enabled() && c->gameObject().compareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+Camera* Camera::current(Scene& scene) {
+    Camera* best = nullptr;
+    for (Camera* c : scene.findObjectsOfType<Camera>())
+        if (c->enabled() && (!best || c->depth > best->depth)) best = c;
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// A camera looks down its object's +Z. Of the enabled cameras the one with the highest depth draws the world;
+// the one tagged "MainCamera" is the main camera that game code looks up.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Scene;
+
+class Camera : public Component {
+public:
+    enum class ClearFlags { Skybox, SolidColor, DepthOnly };
+
+    float fieldOfView = 60;     // vertical, degrees
+    float nearClipPlane = 0.3f;  // metres
+    float farClipPlane = 1000;   // metres
+    float depth = 0;
+    ClearFlags clearFlags = ClearFlags::Skybox;  // Skybox clears to the sky colour of the render settings
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    uint32_t cullingMask = 0xffffffffu;  // one bit per layer
+
+    bool drawsLayer(int layer) const { return (cullingMask >> (layer & 31)) & 1u; }
+    Mat4 projectionMatrix(float aspect) const;
+    Mat4 viewMatrix() const;
+    // Point in world space to viewport space: x, y in 0..1 from the bottom left, z the distance in metres along
+    // the view direction (negative behind the camera).
+    Vec3 worldToViewportPoint(Vec3 world, float aspect) const;
+
+    // The enabled camera, active in the hierarchy, tagged "MainCamera" (first in scene order), or null.
+    static Camera* main(Scene& scene);
+    // The camera that draws: enabled and active with the highest depth; on a tie the first in scene order.
+    static Camera* current(Scene& scene);
+};
+
+}  // namespace engine
