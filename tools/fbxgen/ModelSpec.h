@@ -1,0 +1,50 @@
+#pragma once
+// Description of a model to write: named nodes in a hierarchy with local transforms in the game's space
+// (left-handed, Y up, metres, Euler degrees applied Z, X, Y), box meshes and materials.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace fbxgen {
+
+struct MaterialSpec {
+    std::string name;
+    engine::Color color = engine::Color::white();
+    float opacity = 1;
+    // Diffuse texture file name as stored in the model (relative to the model's folder), or empty.
+    std::string texture;
+    // With bytes (a PNG or JPEG file), the texture is embedded in the model under the name `texture`.
+    std::vector<uint8_t> embeddedTexture;
+    // Shading model stored with the material (assimp's numbering); 0 leaves it out.
+    int shadingModel = 0;
+};
+
+// An axis-aligned box in the node's local space, drawn with material `material`.
+struct BoxSpec {
+    engine::Vec3 center;
+    engine::Vec3 size{1, 1, 1};
+    int material = 0;
+};
+
+struct NodeSpec {
+    std::string name;
+    engine::Vec3 position;
+    engine::Vec3 euler;
+    engine::Vec3 scale{1, 1, 1};
+    std::vector<BoxSpec> boxes;
+    std::vector<NodeSpec> children;
+
+    NodeSpec& add(NodeSpec child) {
+        children.push_back(std::move(child));
+        return children.back();
+    }
+};
+
+struct ModelSpec {
+    std::vector<MaterialSpec> materials;
+    std::vector<NodeSpec> nodes;  // top-level nodes, under the file's root
+};
+
+}  // namespace fbxgen

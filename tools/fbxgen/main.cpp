@@ -1,0 +1,40 @@
+// fbxgen: writes the stock fixture models.
+//   fbxgen truck|trailer|map <file.fbx>
+//   fbxgen all <folder>        (truck.fbx, trailer.fbx, map.fbx)
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tools/fbxgen/ModelWriter.h"
+#include "tools/fbxgen/StockModels.h"
+
+namespace {
+bool write(const fbxgen::ModelSpec& spec, const std::filesystem::path& file) {
+    std::string error;
+    if (!fbxgen::writeModel(spec, file, &error)) {
+        std::fprintf(stderr, "fbxgen: cannot write %s: %s\n", file.string().c_str(), error.c_str());
+        return false;
+    }
+    std::printf("%s\n", file.string().c_str());
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: fbxgen truck|trailer|map|all <file or folder>\n");
+        return 2;
+    }
+    std::string what = argv[1];
+    std::filesystem::path out = argv[2];
+    if (what == "truck") return write(fbxgen::truckModel(), out) ? 0 : 1;
+    if (what == "trailer") return write(fbxgen::trailerModel(), out) ? 0 : 1;
+    if (what == "map") return write(fbxgen::mapModel(), out) ? 0 : 1;
+    if (what == "all") {
+        bool ok = write(fbxgen::truckModel(), out / "truck.fbx") && write(fbxgen::trailerModel(), out / "trailer.fbx") &&
+                  write(fbxgen::mapModel(), out / "map.fbx");
+        return ok ? 0 : 1;
+    }
+    std::fprintf(stderr, "fbxgen: unknown model '%s'\n", what.c_str());
+    return 2;
+}
