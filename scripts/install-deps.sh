@@ -12,7 +12,7 @@ packages=(
   libopenal-dev libmpg123-dev libsndfile1-dev lame
   libcurl4-openssl-dev libzip-dev libssl-dev nlohmann-json3-dev
   libenet-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-symbola
   xvfb xauth zip python3
 )
 
