@@ -1,0 +1,36 @@
+#pragma once
+// Our own simple drawn pictures for the menus: slideshow scenes, flags, avatars, company logos, truck
+// silhouettes, the prize wheel and round dots. Every picture is drawn here from shapes; nothing is copied.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/image/Picture.h"
+
+namespace tools::pictures {
+
+struct Rgba {
+    uint8_t r, g, b, a = 255;
+};
+
+// A road at a time of day (0 morning, 1 noon, 2 sunset, 3 dusk, 4 night) with a truck of the given colour.
+engine::Picture roadScene(int width, int height, int timeOfDay, Rgba truckColour);
+enum class Flag { Portugues, English, Spanish };
+engine::Picture flag(Flag which, int width, int height);
+// A round avatar: a head and shoulders in the given colours.
+engine::Picture avatar(int size, Rgba background, Rgba shirt);
+// A company logo: a ring with `points` spikes.
+engine::Picture logo(int size, Rgba background, Rgba mark, int points);
+engine::Picture truck(int width, int height, Rgba cab, Rgba background);
+// A wheel of `slots` equal slices, slice 0 centred at the top (pointing up), alternating colours.
+engine::Picture wheel(int size, int slots);
+engine::Picture dot(int size);
+
+// Every picture the menus use, by file name, as the generator writes them.
+struct NamedPicture {
+    std::string name;
+    engine::Picture picture;
+};
+std::vector<NamedPicture> menuPictures();
+
+}  // namespace tools::pictures
