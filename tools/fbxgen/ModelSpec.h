@@ -15,13 +15,14 @@ struct MaterialSpec {
     float opacity = 1;
     // Diffuse texture file name as stored in the model (relative to the model's folder), or empty.
     std::string texture;
-    // With bytes (a PNG or JPEG file), the texture is embedded in the model under the name `texture`.
-    std::vector<uint8_t> embeddedTexture;
     // Shading model stored with the material (assimp's numbering); 0 leaves it out.
     int shadingModel = 0;
 };
 
-// An axis-aligned box in the node's local space, drawn with material `material`.
+// An axis-aligned box in the node's local space. A node's boxes form one mesh drawn with the material of its
+// first box (the FBX writer keeps one material per mesh); give other materials to child nodes. The FBX writer
+// also moves the mesh of a node that has children into an extra child of the same name, so stock models keep
+// meshes on leaf nodes.
 struct BoxSpec {
     engine::Vec3 center;
     engine::Vec3 size{1, 1, 1};

@@ -4,7 +4,6 @@
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
-#include <cstring>
 #include <memory>
 
 namespace fbxgen {
@@ -42,20 +41,29 @@ void addFace(aiMesh& m, unsigned& v, unsigned& f, Vec3 c, Vec3 n, Vec3 u, Vec3 w
     v += 4;
 }
 
-aiMesh* boxMesh(const BoxSpec& b, const std::string& name) {
+void addBox(aiMesh& m, unsigned& v, unsigned& f, const BoxSpec& b);
+
+aiMesh* boxMesh(const std::vector<BoxSpec>& boxes, const std::string& name, unsigned materialCount) {
     auto* m = new aiMesh;
     m->mName = name;
     m->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
-    m->mMaterialIndex = unsigned(std::max(0, b.material));
-    m->mNumVertices = 24;
-    m->mVertices = new aiVector3D[24];
-    m->mNormals = new aiVector3D[24];
-    m->mTextureCoords[0] = new aiVector3D[24];
+    int material = boxes[0].material;
+    m->mMaterialIndex = material >= 0 && unsigned(material) < materialCount ? unsigned(material) : 0;
+    unsigned vertices = unsigned(24 * boxes.size());
+    m->mNumVertices = vertices;
+    m->mVertices = new aiVector3D[vertices];
+    m->mNormals = new aiVector3D[vertices];
+    m->mTextureCoords[0] = new aiVector3D[vertices];
     m->mNumUVComponents[0] = 2;
-    m->mNumFaces = 12;
-    m->mFaces = new aiFace[12];
-    Vec3 h = b.size * 0.5f;
+    m->mNumFaces = unsigned(12 * boxes.size());
+    m->mFaces = new aiFace[m->mNumFaces];
     unsigned v = 0, f = 0;
+    for (const BoxSpec& b : boxes) addBox(*m, v, f, b);
+    return m;
+}
+
+void addBox(aiMesh& m, unsigned& v, unsigned& f, const BoxSpec& b) {
+    Vec3 h = b.size * 0.5f;
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {1.0f, -1.0f}) {
             Vec3 n, u, w;
@@ -63,12 +71,11 @@ aiMesh* boxMesh(const BoxSpec& b, const std::string& name) {
             if (axis == 1) n = {0, sign, 0}, u = {h.x, 0, 0}, w = {0, 0, h.z};
             if (axis == 2) n = {0, 0, sign}, u = {h.x, 0, 0}, w = {0, h.y, 0};
             Vec3 c = b.center + Vec3{n.x * h.x, n.y * h.y, n.z * h.z};
-            addFace(*m, v, f, c, n, u, w);
+            addFace(m, v, f, c, n, u, w);
         }
-    return m;
 }
 
-aiMaterial* material(const MaterialSpec& spec, unsigned embeddedIndex) {
+aiMaterial* material(const MaterialSpec& spec) {
     auto* m = new aiMaterial;
     aiString name(spec.name);
     m->AddProperty(&name, AI_MATKEY_NAME);
@@ -81,7 +88,7 @@ aiMaterial* material(const MaterialSpec& spec, unsigned embeddedIndex) {
         m->AddProperty(&mode, 1, AI_MATKEY_SHADING_MODEL);
     }
     if (!spec.texture.empty()) {
-        aiString path(spec.embeddedTexture.empty() ? spec.texture : "*" + std::to_string(embeddedIndex));
+        aiString path(spec.texture);
         m->AddProperty(&path, AI_MATKEY_TEXTURE_DIFFUSE(0));
     }
     return m;
@@ -95,14 +102,10 @@ struct Builder {
         n->mParent = parent;
         n->mTransformation = localMatrix(spec);
         if (!spec.boxes.empty()) {
-            n->mNumMeshes = unsigned(spec.boxes.size());
-            n->mMeshes = new unsigned[n->mNumMeshes];
-            for (size_t i = 0; i < spec.boxes.size(); ++i) {
-                BoxSpec b = spec.boxes[i];
-                if (b.material >= int(materialCount)) b.material = 0;
-                n->mMeshes[i] = unsigned(meshes.size());
-                meshes.push_back(boxMesh(b, spec.name));
-            }
+            // One mesh per node: the FBX writer splits a node with several meshes into same-named children.
+            n->mNumMeshes = 1;
+            n->mMeshes = new unsigned[1]{unsigned(meshes.size())};
+            meshes.push_back(boxMesh(spec.boxes, spec.name, materialCount));
         }
         if (!spec.children.empty()) {
             n->mNumChildren = unsigned(spec.children.size());
@@ -119,28 +122,9 @@ std::unique_ptr<aiScene> buildScene(const ModelSpec& spec) {
     std::vector<MaterialSpec> mats = spec.materials;
     if (mats.empty()) mats.emplace_back().name = "Default";
 
-    std::vector<aiTexture*> textures;
     scene->mNumMaterials = unsigned(mats.size());
     scene->mMaterials = new aiMaterial*[mats.size()];
-    for (size_t i = 0; i < mats.size(); ++i) {
-        scene->mMaterials[i] = material(mats[i], unsigned(textures.size()));
-        if (!mats[i].texture.empty() && !mats[i].embeddedTexture.empty()) {
-            auto* t = new aiTexture;
-            t->mFilename = mats[i].texture;
-            t->mWidth = unsigned(mats[i].embeddedTexture.size());  // compressed: width is the byte count
-            t->mHeight = 0;
-            std::string ext = std::filesystem::path(mats[i].texture).extension().string();
-            std::strncpy(t->achFormatHint, ext.size() > 1 ? ext.c_str() + 1 : "png", HINTMAXTEXTURELEN - 1);
-            t->pcData = new aiTexel[(t->mWidth + sizeof(aiTexel) - 1) / sizeof(aiTexel)];
-            std::memcpy(t->pcData, mats[i].embeddedTexture.data(), t->mWidth);
-            textures.push_back(t);
-        }
-    }
-    if (!textures.empty()) {
-        scene->mNumTextures = unsigned(textures.size());
-        scene->mTextures = new aiTexture*[textures.size()];
-        std::copy(textures.begin(), textures.end(), scene->mTextures);
-    }
+    for (size_t i = 0; i < mats.size(); ++i) scene->mMaterials[i] = material(mats[i]);
 
     Builder b;
     NodeSpec root;

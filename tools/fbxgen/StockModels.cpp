@@ -44,9 +44,7 @@ NodeSpec box(std::string name, Vec3 position, Vec3 size, int material) {
 }
 
 NodeSpec wheel(std::string name, Vec3 position) {
-    NodeSpec n = box(std::move(name), position, {0.45f, 1.0f, 1.0f}, Tyre);
-    n.boxes.push_back({{position.x < 0 ? -0.23f : 0.23f, 0, 0}, {0.02f, 0.5f, 0.5f}, Chrome});  // rim face
-    return n;
+    return box(std::move(name), position, {0.45f, 1.0f, 1.0f}, Tyre);
 }
 
 }  // namespace
@@ -57,8 +55,8 @@ ModelSpec truckModel() {
     m.nodes.push_back(box("Chassi", {0, 0.9f, -0.5f}, {2.3f, 0.4f, 7.0f}, Chrome));
 
     NodeSpec cab = node("Cabine", {0, 2.2f, 2.0f});
-    cab.boxes.push_back({{0, 0, 0}, {2.5f, 2.2f, 2.2f}, Body});
-    cab.boxes.push_back({{0, 0.35f, 1.11f}, {2.2f, 0.9f, 0.05f}, Glass});  // windscreen
+    cab.add(box("Lataria", {}, {2.5f, 2.2f, 2.2f}, Body));
+    cab.add(box("Parabrisa", {0, 0.35f, 1.11f}, {2.2f, 0.9f, 0.05f}, Glass));  // windscreen
     cab.add(node("Volante", {-0.55f, 0.1f, 0.7f}, {-30, 0, 0})).boxes.push_back({{}, {0.45f, 0.45f, 0.05f}, Tyre});
     cab.add(node("PivotAssento", {-0.55f, -0.4f, 0.1f}));
     cab.add(node("PivotHoodCamera", {0, 1.3f, 1.2f}));
@@ -79,7 +77,8 @@ ModelSpec truckModel() {
     m.nodes.push_back(box("LuzFreioDireita", {1.0f, 1.0f, -4.0f}, {0.3f, 0.15f, 0.05f}, Lamp));
     m.nodes.push_back(box("LuzRe", {0, 1.0f, -4.0f}, {0.2f, 0.1f, 0.05f}, Lamp));
 
-    NodeSpec exhaust = box("Escapamento", {1.15f, 3.0f, 0.8f}, {0.15f, 1.6f, 0.15f}, Chrome);
+    NodeSpec exhaust = node("Escapamento", {1.15f, 3.0f, 0.8f});
+    exhaust.add(box("Cano", {}, {0.15f, 1.6f, 0.15f}, Chrome));
     exhaust.add(node("ExhaustSmokeSemi", {0, 0.85f, 0}, {-90, 0, 0}));
     m.nodes.push_back(exhaust);
     m.nodes.push_back(box("AttachmentPoint", {0, 1.2f, -2.4f}, {0.9f, 0.1f, 0.9f}, Chrome));
@@ -124,7 +123,7 @@ ModelSpec mapModel() {
     }
     m.nodes.push_back(points);
     for (int i = 0; i < 4; ++i) {
-        NodeSpec tree = box("Arvore" + std::to_string(i), {-20.0f + float(i) * 14, 0, 20}, {0.4f, 3, 0.4f}, Chrome);
+        NodeSpec tree = box("Arvore" + std::to_string(i), {-20.0f + float(i) * 14, 0, 20}, {0.4f, 3, 0.4f}, Leaves);
         tree.boxes.push_back({{0, 2.5f, 0}, {2.5f, 2.5f, 2.5f}, Leaves});
         m.nodes.push_back(tree);
     }

@@ -1,0 +1,130 @@
+#include "engine/assets/AssimpModelLoader.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/assets/ModelParser.h"
+
+namespace engine {
+namespace {
+
+constexpr float kProgressStep = 0.05f;  // smallest change worth a progress report
+
+struct Job {
+    std::string path;
+    ModelLoadCallbacks callbacks;
+};
+
+}  // namespace
+
+// Shared with the queued reports, so a report that outlives the loader finds it gone and does nothing harmful.
+struct AssimpModelLoader::State : std::enable_shared_from_this<AssimpModelLoader::State> {
+    Engine* engine;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> jobs;
+    std::vector<std::thread> workers;
+    std::atomic<bool> stopping{false};
+    std::atomic<size_t> pending{0};
+    ModelBuilder::TextureDecoder decoder;  // main thread only
+
+    void work();
+    void run(Job job);
+};
+
+void AssimpModelLoader::State::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+            if (stopping) return;
+            job = std::move(jobs.front());
+            jobs.pop_front();
+        }
+        run(std::move(job));
+    }
+}
+
+void AssimpModelLoader::State::run(Job job) {
+    auto shared = std::make_shared<Job>(std::move(job));
+    float lastSent = -1;
+    auto progress = [&](float p) {
+        if (stopping) return false;
+        if (p - lastSent >= kProgressStep && shared->callbacks.progress) {
+            lastSent = p;
+            engine->mainThread().post([shared, p] {
+                if (shared->callbacks.ownerAlive()) shared->callbacks.progress(p);
+            });
+        }
+        return true;
+    };
+    auto result = std::make_shared<ModelParseResult>();
+    try {
+        *result = parseModelFile(shared->path, progress);
+    } catch (const std::exception& e) {
+        result->ok = false;
+        result->error = "Cannot load " + shared->path + ": " + e.what();
+    } catch (...) {
+        result->ok = false;
+        result->error = "Cannot load " + shared->path;
+    }
+    if (stopping) return;
+    // The one final report of this file: posted as it finishes, so reports come in completion order.
+    engine->mainThread().post([shared, result, weak = weak_from_this()] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->pending.fetch_sub(1);
+        ModelLoadCallbacks& cb = shared->callbacks;
+        if (!cb.ownerAlive()) return;
+        if (!result->ok) {
+            if (cb.error) cb.error(result->error);
+            return;
+        }
+        GameObject* root = nullptr;
+        try {
+            root = ModelBuilder::build(self->engine->scene(), result->data, ModelLoader::rootName(shared->path), self->decoder);
+        } catch (const std::exception& e) {
+            if (cb.error) cb.error("Cannot build " + shared->path + ": " + e.what());
+            return;
+        }
+        if (cb.progress) cb.progress(1.0f);
+        Ref<GameObject> alive(root);
+        if (cb.loaded) cb.loaded(*root, shared->path);
+        if (alive && cb.materialsLoaded) cb.materialsLoaded(*root);
+    });
+}
+
+AssimpModelLoader::AssimpModelLoader(Engine& engine, int threads) : state_(std::make_shared<State>()) {
+    state_->engine = &engine;
+    int n = threads > 0 ? threads : int(std::max(1u, std::thread::hardware_concurrency()));
+    for (int i = 0; i < n; ++i) state_->workers.emplace_back([s = state_.get()] { s->work(); });
+}
+
+AssimpModelLoader::~AssimpModelLoader() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
+        state_->jobs.clear();
+    }
+    state_->wake.notify_all();
+    for (auto& t : state_->workers) t.join();
+}
+
+void AssimpModelLoader::load(const std::string& path, ModelLoadCallbacks callbacks) {
+    state_->pending.fetch_add(1);
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->jobs.push_back({path, std::move(callbacks)});
+    }
+    state_->wake.notify_one();
+}
+
+size_t AssimpModelLoader::pending() const { return state_->pending.load(); }
+int AssimpModelLoader::threadCount() const { return int(state_->workers.size()); }
+void AssimpModelLoader::setTextureDecoder(ModelBuilder::TextureDecoder decoder) { state_->decoder = std::move(decoder); }
+
+}  // namespace engine

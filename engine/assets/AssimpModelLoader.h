@@ -1,0 +1,30 @@
+#pragma once
+// The model loader on assimp: files are parsed on worker threads (one per core by default) and turned into
+// scene objects on the main thread, in the frame that drains their report.
+#include <memory>
+
+#include "engine/assets/ModelBuilder.h"
+#include "engine/assets/ModelLoader.h"
+
+namespace engine {
+
+class AssimpModelLoader : public ModelLoader {
+public:
+    // `threads` 0: one per processor core.
+    explicit AssimpModelLoader(Engine& engine, int threads = 0);
+    ~AssimpModelLoader() override;
+    AssimpModelLoader(const AssimpModelLoader&) = delete;
+    AssimpModelLoader& operator=(const AssimpModelLoader&) = delete;
+
+    void load(const std::string& path, ModelLoadCallbacks callbacks) override;
+    size_t pending() const override;
+    int threadCount() const;
+    // How the pictures the models name become textures; none are made without a decoder.
+    void setTextureDecoder(ModelBuilder::TextureDecoder decoder);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace engine

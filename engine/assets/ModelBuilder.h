@@ -1,0 +1,24 @@
+#pragma once
+// Turns parsed model data into scene objects: a root named `rootName` holding the model's nodes with their
+// names, order and local transforms, mesh filters, mesh or skinned mesh renderers and material slots.
+// Main thread only.
+#include <memory>
+#include <string>
+
+#include "engine/assets/ModelData.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Texture;
+
+class ModelBuilder {
+public:
+    // Decodes a model's picture bytes; the default makes no textures.
+    using TextureDecoder = std::function<std::shared_ptr<Texture>(const ModelTextureData&)>;
+
+    static GameObject* build(Scene& scene, const ModelData& data, const std::string& rootName,
+                             const TextureDecoder& decodeTexture = {});
+};
+
+}  // namespace engine

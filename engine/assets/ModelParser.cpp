@@ -1,0 +1,274 @@
+#include "engine/assets/ModelParser.h"
+
+#include <assimp/Importer.hpp>
+#include <assimp/ProgressHandler.hpp>
+#include <assimp/material.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/render/Shader.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned kImportFlags = aiProcess_Triangulate | aiProcess_SortByPType | aiProcess_GenSmoothNormals |
+                                  aiProcess_LimitBoneWeights | aiProcess_ValidateDataStructure;
+constexpr uintmax_t kMaxTextureBytes = 64u << 20;
+
+class Progress : public Assimp::ProgressHandler {
+public:
+    explicit Progress(const std::function<bool(float)>& fn) : fn_(fn) {}
+    bool Update(float percentage) override {
+        // Assimp reports -1 when it cannot tell; parsing is then shown as under way.
+        float p = percentage < 0 ? 0.0f : std::min(percentage, 1.0f) * 0.9f;
+        return fn_ ? fn_(p) : true;
+    }
+
+private:
+    const std::function<bool(float)>& fn_;
+};
+
+struct Converter {
+    Converter(const aiScene& s, fs::path f) : scene(s), folder(std::move(f)) {}
+    const aiScene& scene;
+    fs::path folder;
+    float unit = 1;  // file units to metres
+    ModelData out;
+    std::map<std::string, int> textureIndex;
+    std::map<std::vector<unsigned>, int> meshIndex;
+
+    Vec3 point(const aiVector3D& v) const { return Vec3{-v.x, v.y, v.z} * unit; }
+    static Vec3 direction(const aiVector3D& v) { return {-v.x, v.y, v.z}; }
+
+    void readUnit() {
+        if (!scene.mMetaData) return;
+        double d = 0;
+        float f = 0;
+        if (scene.mMetaData->Get("UnitScaleFactor", d) && d > 0)
+            unit = float(d / 100.0);
+        else if (scene.mMetaData->Get("UnitScaleFactor", f) && f > 0)
+            unit = f / 100.0f;
+    }
+
+    // Reads a texture the model names, from its embedded pictures or from the model's folder. Names from the
+    // file never reach outside that folder: absolute paths and ".." are reduced to the bare file name.
+    int texture(const std::string& rawName) {
+        if (rawName.empty()) return -1;
+        if (auto it = textureIndex.find(rawName); it != textureIndex.end()) return it->second;
+        ModelTextureData t;
+        t.name = rawName;
+        if (const aiTexture* e = scene.GetEmbeddedTexture(rawName.c_str())) {
+            if (e->mHeight == 0 && e->pcData)  // compressed: mWidth is the byte count
+                t.bytes.assign(reinterpret_cast<const uint8_t*>(e->pcData),
+                               reinterpret_cast<const uint8_t*>(e->pcData) + e->mWidth);
+        } else {
+            t.bytes = readBeside(rawName);
+        }
+        int index = t.bytes.empty() ? -1 : int(out.textures.size());
+        if (index >= 0) out.textures.push_back(std::move(t));
+        textureIndex[rawName] = index;
+        return index;
+    }
+
+    std::vector<uint8_t> readBeside(std::string name) const {
+        std::replace(name.begin(), name.end(), '\\', '/');
+        fs::path rel = fs::path(name).lexically_normal();
+        std::vector<fs::path> candidates;
+        bool inside = !rel.is_absolute() && !rel.has_root_name() && !rel.empty() && *rel.begin() != "..";
+        if (inside) candidates.push_back(folder / rel);
+        if (rel.has_filename()) candidates.push_back(folder / rel.filename());
+        for (const fs::path& p : candidates) {
+            std::error_code ec;
+            if (!fs::is_regular_file(p, ec)) continue;
+            uintmax_t size = fs::file_size(p, ec);
+            if (ec || size > kMaxTextureBytes) continue;
+            std::ifstream in(p, std::ios::binary);
+            std::vector<uint8_t> bytes(size);
+            if (in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return bytes;
+        }
+        return {};
+    }
+
+    void materials() {
+        for (unsigned i = 0; i < scene.mNumMaterials; ++i) {
+            const aiMaterial& m = *scene.mMaterials[i];
+            ModelMaterialData d;
+            aiString name;
+            if (m.Get(AI_MATKEY_NAME, name) == AI_SUCCESS) d.name = name.C_Str();
+            float opacity = 1;
+            m.Get(AI_MATKEY_OPACITY, opacity);
+            opacity = std::clamp(opacity, 0.0f, 1.0f);
+            int shading = -1;
+            if (m.Get(AI_MATKEY_SHADING_MODEL, shading) != AI_SUCCESS) shading = -1;
+            d.shader = shaderForShading(shading, opacity < 1.0f);
+            aiColor4D colour(1, 1, 1, 1);
+            if (m.Get(AI_MATKEY_BASE_COLOR, colour) != AI_SUCCESS) {
+                aiColor3D diffuse(1, 1, 1);
+                m.Get(AI_MATKEY_COLOR_DIFFUSE, diffuse);
+                colour = aiColor4D(diffuse.r, diffuse.g, diffuse.b, 1);
+            }
+            d.color = Color(colour.r, colour.g, colour.b, opacity);
+            float metallic = 0, roughness = 0.5f;
+            m.Get(AI_MATKEY_METALLIC_FACTOR, metallic);
+            m.Get(AI_MATKEY_ROUGHNESS_FACTOR, roughness);
+            d.floats["_Metallic"] = std::clamp(metallic, 0.0f, 1.0f);
+            d.floats["_Glossiness"] = d.floats["_Smoothness"] = std::clamp(1 - roughness, 0.0f, 1.0f);
+            aiString tex;
+            if (m.GetTexture(aiTextureType_DIFFUSE, 0, &tex) == AI_SUCCESS ||
+                m.GetTexture(aiTextureType_BASE_COLOR, 0, &tex) == AI_SUCCESS)
+                d.texture = texture(tex.C_Str());
+            out.materials.push_back(std::move(d));
+        }
+    }
+
+    // One engine mesh per distinct list of assimp meshes: one sub-mesh and one material slot per assimp mesh.
+    int mesh(const aiNode& node, ModelNodeData& n) {
+        std::vector<unsigned> parts;
+        for (unsigned i = 0; i < node.mNumMeshes; ++i) {
+            unsigned mi = node.mMeshes[i];
+            if (mi < scene.mNumMeshes && (scene.mMeshes[mi]->mPrimitiveTypes & aiPrimitiveType_TRIANGLE))
+                parts.push_back(mi);
+        }
+        if (parts.empty()) return -1;
+        for (unsigned mi : parts) n.materials.push_back(int(scene.mMeshes[mi]->mMaterialIndex));
+        std::map<std::string, uint32_t> boneIds;
+        for (unsigned mi : parts)
+            for (unsigned b = 0; b < scene.mMeshes[mi]->mNumBones; ++b) {
+                std::string bn = scene.mMeshes[mi]->mBones[b]->mName.C_Str();
+                if (boneIds.emplace(bn, uint32_t(n.bones.size())).second) n.bones.push_back(bn);
+            }
+        if (auto it = meshIndex.find(parts); it != meshIndex.end()) return it->second;
+
+        auto m = std::make_shared<Mesh>();
+        m->name = node.mName.C_Str();
+        bool skinned = !n.bones.empty();
+        if (skinned) m->bindPoses.resize(n.bones.size(), Mat4::identity());
+        for (unsigned mi : parts) append(*m, *scene.mMeshes[mi], skinned ? &boneIds : nullptr);
+        int index = int(out.meshes.size());
+        out.meshes.push_back(std::move(m));
+        meshIndex[parts] = index;
+        return index;
+    }
+
+    void append(Mesh& m, const aiMesh& a, const std::map<std::string, uint32_t>* boneIds) {
+        uint32_t base = uint32_t(m.positions.size());
+        SubMesh sub{uint32_t(m.indices.size()), 0};
+        for (unsigned v = 0; v < a.mNumVertices; ++v) {
+            m.positions.push_back(point(a.mVertices[v]));
+            m.normals.push_back(a.mNormals ? direction(a.mNormals[v]) : Vec3{0, 1, 0});
+            m.uvs.push_back(a.mTextureCoords[0] ? Vec2{a.mTextureCoords[0][v].x, a.mTextureCoords[0][v].y} : Vec2{});
+        }
+        // Mirroring turns the file's counter-clockwise front faces into our clockwise ones: order is kept.
+        for (unsigned f = 0; f < a.mNumFaces; ++f) {
+            const aiFace& face = a.mFaces[f];
+            if (face.mNumIndices != 3) continue;
+            for (int k = 0; k < 3; ++k) m.indices.push_back(base + face.mIndices[k]);
+        }
+        sub.indexCount = uint32_t(m.indices.size()) - sub.indexStart;
+        m.subMeshes.push_back(sub);
+        if (!boneIds) return;
+        m.boneWeights.resize(m.positions.size());
+        for (unsigned b = 0; b < a.mNumBones; ++b) {
+            const aiBone& bone = *a.mBones[b];
+            uint32_t id = boneIds->at(bone.mName.C_Str());
+            m.bindPoses[id] = mirrored(bone.mOffsetMatrix);
+            for (unsigned w = 0; w < bone.mNumWeights; ++w) {
+                unsigned v = bone.mWeights[w].mVertexId;
+                if (v >= a.mNumVertices) continue;
+                BoneWeight& bw = m.boneWeights[base + v];
+                auto slot = std::min_element(bw.weight.begin(), bw.weight.end()) - bw.weight.begin();
+                if (bone.mWeights[w].mWeight > bw.weight[size_t(slot)]) {
+                    bw.weight[size_t(slot)] = bone.mWeights[w].mWeight;
+                    bw.bone[size_t(slot)] = id;
+                }
+            }
+        }
+    }
+
+    // M * A * M with M the mirror along X, translation in metres.
+    Mat4 mirrored(const aiMatrix4x4& a) const {
+        Mat4 r = Mat4::identity();
+        const float src[4][4] = {{a.a1, a.a2, a.a3, a.a4}, {a.b1, a.b2, a.b3, a.b4}, {a.c1, a.c2, a.c3, a.c4},
+                                 {a.d1, a.d2, a.d3, a.d4}};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) r.m[col][row] = src[row][col] * ((row == 0) != (col == 0) ? -1.0f : 1.0f);
+        r.m[3][0] = -src[0][3] * unit;
+        r.m[3][1] = src[1][3] * unit;
+        r.m[3][2] = src[2][3] * unit;
+        return r;
+    }
+
+    void nodes(const aiNode& node, int parent) {
+        ModelNodeData n;
+        n.name = node.mName.C_Str();
+        n.parent = parent;
+        aiVector3D s, p;
+        aiQuaternion q;
+        node.mTransformation.Decompose(s, q, p);
+        n.position = point(p);
+        n.rotation = Quat(q.x, -q.y, -q.z, q.w).normalized();
+        n.scale = {s.x, s.y, s.z};
+        n.mesh = mesh(node, n);
+        int self = int(out.nodes.size());
+        out.nodes.push_back(std::move(n));
+        for (unsigned i = 0; i < node.mNumChildren; ++i) nodes(*node.mChildren[i], self);
+    }
+};
+
+}  // namespace
+
+std::string shaderForShading(int shadingModel, bool transparent) {
+    switch (shadingModel) {
+        case -1:
+        case aiShadingMode_Flat:
+        case aiShadingMode_Gouraud:
+        case aiShadingMode_Phong:
+        case aiShadingMode_Blinn:
+        case aiShadingMode_PBR_BRDF:
+            return transparent ? Shader::kStandardAlpha : Shader::kStandard;
+        case aiShadingMode_NoShading:
+            return Shader::kUnlit;
+        default:
+            return Shader::kError;
+    }
+}
+
+ModelParseResult parseModelFile(const std::string& path, const std::function<bool(float)>& progress) {
+    ModelParseResult result;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        result.error = "File not found: " + path;
+        return result;
+    }
+    Assimp::Importer importer;
+    // Without this the FBX reader inserts helper nodes for pivots, which would change names and hierarchy.
+    importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
+    importer.SetProgressHandler(new Progress(progress));  // owned by the importer
+    const aiScene* scene = importer.ReadFile(path, kImportFlags);
+    if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
+        const char* e = importer.GetErrorString();
+        result.error = std::string("Cannot load ") + path + ": " + (e && *e ? e : "no model data");
+        return result;
+    }
+    Converter c(*scene, fs::path(path).parent_path());
+    c.readUnit();
+    c.materials();
+    c.nodes(*scene->mRootNode, -1);
+    for (const auto& mesh : c.out.meshes)
+        if (!mesh->valid()) {
+            result.error = "Cannot load " + path + ": broken mesh " + mesh->name;
+            return result;
+        }
+    result.data = std::move(c.out);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace engine
