@@ -27,7 +27,7 @@ public:
     AudioLoader& operator=(const AudioLoader&) = delete;
 
     // Starts loading `path`; the request is done in a later frame. `done`, when given, is called on the main
-    // thread once the request is filled.
+    // thread once the request is filled; whoever asked may be gone by then, so it should hold Ref handles.
     std::shared_ptr<AudioLoadRequest> load(const std::filesystem::path& path, Callback done = {});
 
     const AudioLimits& limits() const { return limits_; }

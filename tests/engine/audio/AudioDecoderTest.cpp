@@ -159,3 +159,21 @@ TEST(AudioDecoder, SizeCapsRefuseLargeFilesAndLongSounds) {
     shortPcm.maxDecodedBytes = 44100;  // half a second of mono
     EXPECT_EQ(decodeAudio(wav, "long", shortPcm).error, "the decoded sound is too long");
 }
+
+TEST(AudioDecoder, CorruptedBytesNeverCrash) {
+    Fixture f;
+    std::vector<std::vector<uint8_t>> originals = {wavBytes(*tone(0.2)), f.aiff(tone(0.2)).bytes,
+                                                   f.ogg(tone(0.2, 2)).bytes, f.mp3(tone(0.2)).bytes};
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (const auto& original : originals) {
+        if (original.empty()) continue;
+        for (int round = 0; round < 150; ++round) {
+            std::vector<uint8_t> bytes = original;
+            for (int flips = 1 + int(next() % 8); flips > 0; --flips) bytes[next() % bytes.size()] = uint8_t(next() >> 24);
+            if (round % 3 == 0) bytes.resize(next() % bytes.size() + 1);
+            DecodedAudio d = decodeAudio(bytes, "noise");
+            EXPECT_NE(d.clip == nullptr, d.error.empty());
+        }
+    }
+}

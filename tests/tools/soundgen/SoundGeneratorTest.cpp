@@ -67,7 +67,7 @@ TEST(SoundGenerator, LoopsJoinWithoutASeamAndOneShotsEndInSilence) {
         const auto& pcm = s.clip->samples();
         double seam = std::abs(pcm.front() - pcm.back());
         if (s.loops)
-            EXPECT_LT(seam, 4 * meanStep(*s.clip) + 200);
+            EXPECT_LT(seam, 2 * meanStep(*s.clip) + 200);
         else {
             EXPECT_LT(std::abs(pcm.front()), 200);
             EXPECT_LT(std::abs(pcm.back()), 200);
