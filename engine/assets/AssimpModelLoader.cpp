@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/assets/ModelParser.h"
+#include "engine/image/Texture.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,7 @@ void AssimpModelLoader::State::run(Job job) {
     auto result = std::make_shared<ModelParseResult>();
     try {
         *result = parseModelFile(shared->path, progress);
+        for (auto& t : result->data.textures) t.decoded = Texture::decode(t.bytes, t.name);
     } catch (const std::exception& e) {
         result->ok = false;
         result->error = "Cannot load " + shared->path + ": " + e.what();

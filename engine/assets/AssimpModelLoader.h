@@ -19,7 +19,7 @@ public:
     void load(const std::string& path, ModelLoadCallbacks callbacks) override;
     size_t pending() const override;
     int threadCount() const;
-    // How the pictures the models name become textures; none are made without a decoder.
+    // Pictures are decoded (PNG, JPEG) on the workers; this decoder takes the ones that fail there.
     void setTextureDecoder(ModelBuilder::TextureDecoder decoder);
 
 private:

@@ -12,8 +12,8 @@ namespace {
 std::vector<std::shared_ptr<Material>> makeMaterials(const ModelData& data,
                                                      const ModelBuilder::TextureDecoder& decode) {
     std::vector<std::shared_ptr<Texture>> textures(data.textures.size());
-    if (decode)
-        for (size_t i = 0; i < data.textures.size(); ++i) textures[i] = decode(data.textures[i]);
+    for (size_t i = 0; i < data.textures.size(); ++i)
+        textures[i] = data.textures[i].decoded ? data.textures[i].decoded : decode ? decode(data.textures[i]) : nullptr;
     std::vector<std::shared_ptr<Material>> out;
     for (const ModelMaterialData& m : data.materials) {
         auto shader = Shader::find(m.shader);

@@ -14,7 +14,7 @@ class Texture;
 
 class ModelBuilder {
 public:
-    // Decodes a model's picture bytes; the default makes no textures.
+    // Decodes picture bytes the parse left undecoded; without it those slots get no texture.
     using TextureDecoder = std::function<std::shared_ptr<Texture>(const ModelTextureData&)>;
 
     static GameObject* build(Scene& scene, const ModelData& data, const std::string& rootName,

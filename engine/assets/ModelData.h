@@ -12,9 +12,12 @@
 
 namespace engine {
 
+class Texture;
+
 struct ModelTextureData {
     std::string name;            // as the model names it
     std::vector<uint8_t> bytes;  // the encoded picture (PNG, JPEG...), from the model's folder or embedded
+    std::shared_ptr<Texture> decoded;  // filled on the worker; null when the bytes are not a picture
 };
 
 struct ModelMaterialData {

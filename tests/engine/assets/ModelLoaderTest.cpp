@@ -3,7 +3,10 @@
 #include <chrono>
 #include <set>
 
+#include <fstream>
+
 #include "engine/assets/AssimpModelLoader.h"
+#include "engine/image/Texture.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/common/TestWorld.h"
@@ -130,4 +133,30 @@ TEST(AssimpModelLoader, DebianTestModelsEachLoadOrFailOnce) {
     world.runFrames(2);
     for (auto& f : files) EXPECT_EQ(rec.count("loaded", f) + rec.count("error", f), 1) << f;
     EXPECT_EQ(rec.finals().size(), files.size());
+}
+
+TEST(AssimpModelLoader, PictureBesideTheModelBecomesTheMainTexture) {
+    testing_support::TestWorld world;
+    testing_support::TempDir dir;
+    std::vector<uint8_t> rgba(4 * 2 * 4, 200);
+    auto png = encodePng(rgba.data(), 4, 2);
+    std::filesystem::create_directories(dir / "mod");
+    std::ofstream(dir / "mod/paint.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                                  std::streamsize(png.size()));
+    fbxgen::ModelSpec spec;
+    spec.materials.emplace_back().name = "Painted";
+    spec.materials[0].texture = "paint.png";
+    spec.nodes.emplace_back().name = "Cube";
+    spec.nodes[0].boxes.push_back({{}, {1, 1, 1}, 0});
+    ASSERT_TRUE(fbxgen::writeModel(spec, dir / "mod/cube.fbx"));
+    AssimpModelLoader loader(world.engine(), 1);
+    GameObject* root = nullptr;
+    ModelLoadCallbacks cb;
+    cb.loaded = [&](GameObject& r, const std::string&) { root = &r; };
+    loader.load((dir / "mod/cube.fbx").string(), cb);
+    ASSERT_TRUE(world.runUntil([&] { return root != nullptr; }, 1e5));
+    auto mat = root->find("Cube")->getComponent<MeshRenderer>()->sharedMaterial();
+    ASSERT_TRUE(mat && mat->mainTexture);
+    EXPECT_EQ(mat->mainTexture->width(), 4);
+    EXPECT_EQ(mat->mainTexture->height(), 2);
 }
