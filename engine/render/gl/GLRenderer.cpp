@@ -1,0 +1,542 @@
+#include "engine/render/gl/GLRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/image/Texture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace engine {
+namespace {
+
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(uModel) * aNormal;
+    vUv = vec2(aUv.x, 1.0 - aUv.y);  // picture rows run top down
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uLit;          // 0 unlit, 1 lit
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;      // direction the sunlight travels
+uniform vec3 uSunColor;    // colour times intensity, zero when there is no sun
+uniform vec4 uPoint;       // xyz position, w range (0: none)
+uniform vec3 uPointColor;
+uniform vec4 uSpot;        // xyz position, w range (0: none)
+uniform vec3 uSpotDir;
+uniform vec3 uSpotColor;
+uniform vec2 uSpotCos;     // cosines of the outer and inner half angles
+uniform vec3 uEye;
+uniform vec4 uFog;         // x mode (0 off, 1 linear, 2 exp, 3 exp2), y density, z start, w end
+uniform vec3 uFogColor;
+out vec4 fragColor;
+float falloff(float d, float range) {
+    float t = clamp(1.0 - d / range, 0.0, 1.0);
+    return t * t;
+}
+void main() {
+    vec4 base = uColor * texture(uTex, vUv);
+    vec3 c = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+        if (uPoint.w > 0.0) {
+            vec3 d = uPoint.xyz - vWorld;
+            light += uPointColor * max(dot(n, normalize(d)), 0.0) * falloff(length(d), uPoint.w);
+        }
+        if (uSpot.w > 0.0) {
+            vec3 d = uSpot.xyz - vWorld;
+            float cone = smoothstep(uSpotCos.x, uSpotCos.y, dot(normalize(-d), uSpotDir));
+            light += uSpotColor * max(dot(n, normalize(d)), 0.0) * falloff(length(d), uSpot.w) * cone;
+        }
+        c *= light;
+    }
+    if (uFog.x > 0.0) {
+        float dist = length(vWorld - uEye);
+        float f = 1.0;
+        if (uFog.x < 1.5) f = clamp((uFog.w - dist) / max(uFog.w - uFog.z, 1e-3), 0.0, 1.0);
+        else if (uFog.x < 2.5) f = exp(-uFog.y * dist);
+        else f = exp(-(uFog.y * dist) * (uFog.y * dist));
+        c = mix(uFogColor, c, f);
+    }
+    fragColor = vec4(c, base.a);
+}
+)";
+
+// Lines and particles: world-space vertices with colour and UV.
+const char* kFxVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kFxFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uRound;  // particles: soft round sprite
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * uColor * texture(uTex, vUv);
+    if (uRound == 1) c.a *= clamp(1.0 - length(vUv * 2.0 - 1.0), 0.0, 1.0);
+    fragColor = c;
+}
+)";
+
+std::string header() {
+    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+}
+
+GLuint compile(GLenum type, const char* src) {
+    GLuint s = glCreateShader(type);
+    std::string full = header() + src;
+    const char* p = full.c_str();
+    glShaderSource(s, 1, &p, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::error("Shader compile failed: ", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint link(const char* vs, const char* fs) {
+    GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
+    if (!v || !f) return 0;
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        Log::error("Shader link failed");
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+struct GpuMesh {
+    std::weak_ptr<Mesh> source;
+    uint64_t revision = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+};
+
+struct FxVertex {
+    Vec3 pos;
+    Color color;
+    Vec2 uv;
+};
+
+struct Draw {
+    const Mesh* mesh;
+    std::shared_ptr<Mesh> keep;
+    Mat4 model;
+    Vec3 position;
+    SubMesh sub;
+    const Material* material;
+    float distance;
+};
+
+}  // namespace
+
+struct GLRenderer::Impl {
+    GLuint lit = 0, fx = 0;
+    GLuint white = 0;
+    GLuint fxVao = 0, fxVbo = 0;
+    bool anisotropy = false;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::vector<FxVertex> fxVerts;
+    int draws = 0;
+
+    // Per frame.
+    RenderSettings* settings = nullptr;
+    Mat4 viewProj;
+    Vec3 eye;
+    std::vector<Light*> points, spots;
+
+    GLint loc(GLuint p, const char* name) { return glGetUniformLocation(p, name); }
+
+    GpuMesh& upload(const std::shared_ptr<Mesh>& mesh) {
+        GpuMesh& g = meshes[mesh.get()];
+        if (g.vao && g.source.lock() == mesh && g.revision == mesh->revision) return g;
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ibo);
+        }
+        g.source = mesh;
+        g.revision = mesh->revision;
+        size_t n = mesh->positions.size();
+        std::vector<float> data(n * 8, 0.0f);
+        for (size_t i = 0; i < n; ++i) {
+            Vec3 p = mesh->positions[i];
+            Vec3 nn = i < mesh->normals.size() ? mesh->normals[i] : Vec3{0, 1, 0};
+            Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vec2{};
+            float v[8] = {p.x, p.y, p.z, nn.x, nn.y, nn.z, uv.x, uv.y};
+            std::copy(v, v + 8, data.begin() + std::ptrdiff_t(i * 8));
+        }
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)),
+                     mesh->indices.data(), GL_STATIC_DRAW);
+        for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(0));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+        return g;
+    }
+
+    void purgeMeshes() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.source.expired()) {
+                glDeleteVertexArrays(1, &it->second.vao);
+                glDeleteBuffers(1, &it->second.vbo);
+                glDeleteBuffers(1, &it->second.ibo);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    GLuint texture(const Texture* t) {
+        if (!t || t->width() <= 0 || t->height() <= 0) return white;
+        if (t->gpu.handle && t->gpu.uploadedVersion == t->version()) return t->gpu.handle;
+        GLuint h = t->gpu.handle;
+        if (!h) glGenTextures(1, &h);
+        glBindTexture(GL_TEXTURE_2D, h);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t->pixels().data());
+        GLint wrap = t->wrapMode == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        bool mips = t->mipmaps && t->filterMode != TextureFilter::Point;
+        if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+        GLint minFilter = t->filterMode == TextureFilter::Point ? GL_NEAREST
+                          : mips ? (t->filterMode == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                                                                               : GL_LINEAR_MIPMAP_NEAREST)
+                                 : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t->filterMode == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
+        t->gpu.handle = h;
+        t->gpu.uploadedVersion = t->version();
+        return h;
+    }
+
+    void applyTextureSettings(GLuint h, bool hasMips) {
+        glBindTexture(GL_TEXTURE_2D, h);
+        // Skipping top mip levels is how the global mip limit lowers texture resolution.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, hasMips ? settings->globalMipLimit() : 0);
+        if (anisotropy) {
+            float a = settings->anisotropicFiltering() == RenderSettings::AnisotropicFiltering::ForceEnable ? 16.0f
+                      : settings->anisotropicFiltering() == RenderSettings::AnisotropicFiltering::Enable ? 4.0f
+                                                                                                          : 1.0f;
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, a);
+        }
+    }
+
+    void bindMaterialTexture(const Material* m) {
+        const Texture* t = m ? m->mainTexture.get() : nullptr;
+        GLuint h = texture(t);
+        glActiveTexture(GL_TEXTURE0);
+        if (h != white) applyTextureSettings(h, t->mipmaps && t->filterMode != TextureFilter::Point);
+        glBindTexture(GL_TEXTURE_2D, h);
+    }
+
+    Light* nearest(const std::vector<Light*>& lights, Vec3 p) {
+        Light* best = nullptr;
+        float bestD = 0;
+        for (Light* l : lights) {
+            float d = (l->transform().position() - p).sqrLength();
+            if (d > l->range * l->range) continue;
+            if (!best || d < bestD) best = l, bestD = d;
+        }
+        return best;
+    }
+
+    void setLights(Vec3 at) {
+        Light* p = nearest(points, at);
+        Light* s = nearest(spots, at);
+        auto colour = [](const Light* l) {
+            return Vec3{l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity};
+        };
+        if (p) {
+            Vec3 pos = p->transform().position(), c = colour(p);
+            glUniform4f(loc(lit, "uPoint"), pos.x, pos.y, pos.z, p->range);
+            glUniform3f(loc(lit, "uPointColor"), c.x, c.y, c.z);
+        } else {
+            glUniform4f(loc(lit, "uPoint"), 0, 0, 0, 0);
+        }
+        if (s) {
+            Vec3 pos = s->transform().position(), c = colour(s), d = s->transform().forward();
+            glUniform4f(loc(lit, "uSpot"), pos.x, pos.y, pos.z, s->range);
+            glUniform3f(loc(lit, "uSpotDir"), d.x, d.y, d.z);
+            glUniform3f(loc(lit, "uSpotColor"), c.x, c.y, c.z);
+            float outer = std::cos(s->spotAngle * 0.5f * kDeg2Rad);
+            float inner = std::cos(std::min(s->innerSpotAngle, s->spotAngle * 0.99f) * 0.5f * kDeg2Rad);
+            glUniform2f(loc(lit, "uSpotCos"), outer, inner);
+        } else {
+            glUniform4f(loc(lit, "uSpot"), 0, 0, 0, 0);
+        }
+    }
+
+    void frameUniforms(Scene& scene, const Camera& cam) {
+        glUseProgram(lit);
+        glUniformMatrix4fv(loc(lit, "uViewProj"), 1, GL_FALSE, viewProj.data());
+        glUniform1i(loc(lit, "uTex"), 0);
+        glUniform3f(loc(lit, "uEye"), eye.x, eye.y, eye.z);
+        Color a = settings->ambientColor;
+        glUniform3f(loc(lit, "uAmbient"), a.r, a.g, a.b);
+
+        Light* sun = settings->sun.get();
+        points.clear();
+        spots.clear();
+        for (Light* l : scene.findObjectsOfType<Light>()) {
+            if (!l->enabled() || !cam.drawsLayer(l->gameObject().layer())) continue;
+            if (l->type == Light::Type::Point) points.push_back(l);
+            if (l->type == Light::Type::Spot) spots.push_back(l);
+            if (l->type == Light::Type::Directional && !settings->sun &&
+                (!sun || l->intensity > sun->intensity))
+                sun = l;
+        }
+        if (sun && sun->enabled() && sun->gameObject().activeInHierarchy()) {
+            Vec3 d = sun->transform().forward();
+            glUniform3f(loc(lit, "uSunDir"), d.x, d.y, d.z);
+            glUniform3f(loc(lit, "uSunColor"), sun->color.r * sun->intensity, sun->color.g * sun->intensity,
+                        sun->color.b * sun->intensity);
+        } else {
+            glUniform3f(loc(lit, "uSunColor"), 0, 0, 0);
+        }
+        float mode = 0;
+        if (settings->fog)
+            mode = settings->fogMode == RenderSettings::FogMode::Linear        ? 1.0f
+                   : settings->fogMode == RenderSettings::FogMode::Exponential ? 2.0f
+                                                                               : 3.0f;
+        glUniform4f(loc(lit, "uFog"), mode, settings->fogDensity, settings->fogStartDistance, settings->fogEndDistance);
+        Color f = settings->fogColor;
+        glUniform3f(loc(lit, "uFogColor"), f.r, f.g, f.b);
+    }
+
+    void collect(Scene& scene, const Camera& cam, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {
+        auto add = [&](Renderer& r, const std::shared_ptr<Mesh>& mesh) {
+            if (!mesh || mesh->positions.empty() || !mesh->valid()) return;
+            if (!r.enabled() || !cam.drawsLayer(r.gameObject().layer())) return;
+            Mat4 model = r.transform().localToWorldMatrix();
+            Vec3 pos = r.transform().position();
+            float dist = (pos - eye).sqrLength();
+            for (size_t i = 0; i < mesh->subMeshCount(); ++i) {
+                SubMesh sub = mesh->subMesh(i);
+                if (sub.indexCount == 0) continue;
+                const auto& slots = r.sharedMaterials();
+                // Sub-meshes past the last slot reuse the last material, like an empty list draws nothing.
+                if (slots.empty()) return;
+                const Material* m = slots[std::min(i, slots.size() - 1)].get();
+                if (!m) continue;
+                (m->transparent() ? transparent : opaque).push_back({mesh.get(), mesh, model, pos, sub, m, dist});
+            }
+        };
+        for (MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>())
+            if (auto* mf = r->getComponent<MeshFilter>()) add(*r, mf->mesh());
+        for (SkinnedMeshRenderer* r : scene.findObjectsOfType<SkinnedMeshRenderer>()) add(*r, r->sharedMesh);
+        std::sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+    }
+
+    void drawMeshes(const std::vector<Draw>& list) {
+        for (const Draw& d : list) {
+            GpuMesh& g = upload(d.keep);
+            glBindVertexArray(g.vao);
+            const Material* m = d.material;
+            Shader::Kind kind = m->shader ? m->shader->kind() : Shader::Kind::Error;
+            Color c = kind == Shader::Kind::Error ? Color(1, 0, 1, 1) : m->color;
+            glUniform4f(loc(lit, "uColor"), c.r, c.g, c.b, c.a);
+            glUniform1i(loc(lit, "uLit"), kind == Shader::Kind::Lit || kind == Shader::Kind::LitAlpha ? 1 : 0);
+            glUniformMatrix4fv(loc(lit, "uModel"), 1, GL_FALSE, d.model.data());
+            bindMaterialTexture(kind == Shader::Kind::Error ? nullptr : m);
+            setLights(d.position);
+            glDrawElements(GL_TRIANGLES, GLsizei(d.sub.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(uintptr_t(d.sub.indexStart) * sizeof(uint32_t)));
+            ++draws;
+        }
+    }
+
+    void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color ca, Color cb) {
+        fxVerts.push_back({a, ca, {0, 0}});
+        fxVerts.push_back({b, cb, {1, 0}});
+        fxVerts.push_back({c, cb, {1, 1}});
+        fxVerts.push_back({a, ca, {0, 0}});
+        fxVerts.push_back({c, cb, {1, 1}});
+        fxVerts.push_back({d, ca, {0, 1}});
+    }
+
+    void flushFx(const Material* m, bool round) {
+        if (fxVerts.empty()) return;
+        glBindVertexArray(fxVao);
+        glBindBuffer(GL_ARRAY_BUFFER, fxVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(fxVerts.size() * sizeof(FxVertex)), fxVerts.data(), GL_STREAM_DRAW);
+        Color c = m ? m->color : Color::white();
+        glUniform4f(loc(fx, "uColor"), c.r, c.g, c.b, c.a);
+        glUniform1i(loc(fx, "uRound"), round ? 1 : 0);
+        bindMaterialTexture(m);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(fxVerts.size()));
+        fxVerts.clear();
+        ++draws;
+    }
+
+    void drawLines(Scene& scene, const Camera& cam) {
+        for (LineRenderer* l : scene.findObjectsOfType<LineRenderer>()) {
+            if (!l->enabled() || !cam.drawsLayer(l->gameObject().layer()) || l->positionCount() < 2) continue;
+            auto pts = l->worldPositions();
+            Vec3 planeNormal = l->transform().forward();
+            for (size_t i = 0; i + 1 < pts.size(); ++i) {
+                Vec3 a = pts[i], b = pts[i + 1], dir = (b - a).normalized();
+                Vec3 n = l->alignment == LineRenderer::Alignment::View ? (eye - a) : planeNormal;
+                Vec3 side = cross(dir, n).normalized();
+                float ta = float(i) / float(pts.size() - 1), tb = float(i + 1) / float(pts.size() - 1);
+                Vec3 sa = side * (l->widthAt(ta) * 0.5f), sb = side * (l->widthAt(tb) * 0.5f);
+                quad(a - sa, b - sb, b + sb, a + sa, math::lerp(l->startColor, l->endColor, ta),
+                     math::lerp(l->startColor, l->endColor, tb));
+            }
+            flushFx(l->sharedMaterial().get(), false);
+        }
+    }
+
+    void drawParticles(Scene& scene, const Camera& cam) {
+        Vec3 right = cam.transform().right(), up = cam.transform().up();
+        for (ParticleSystem* ps : scene.findObjectsOfType<ParticleSystem>()) {
+            if (!ps->enabled() || !cam.drawsLayer(ps->gameObject().layer()) || ps->particles().empty()) continue;
+            for (const auto& p : ps->particles()) {
+                Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+                quad(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.color, p.color);
+            }
+            flushFx(ps->sharedMaterial().get(), true);
+        }
+    }
+};
+
+GLRenderer::GLRenderer() : impl_(std::make_unique<Impl>()) {}
+
+GLRenderer::~GLRenderer() = default;  // GL objects go with the context the window destroys
+
+bool GLRenderer::initialize() {
+    Impl& i = *impl_;
+    i.lit = link(kLitVertex, kLitFragment);
+    i.fx = link(kFxVertex, kFxFragment);
+    if (!i.lit || !i.fx) return false;
+    const uint8_t whitePixel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &i.white);
+    glBindTexture(GL_TEXTURE_2D, i.white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenVertexArrays(1, &i.fxVao);
+    glGenBuffers(1, &i.fxVbo);
+    glBindVertexArray(i.fxVao);
+    glBindBuffer(GL_ARRAY_BUFFER, i.fxVbo);
+    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FxVertex), reinterpret_cast<void*>(offsetof(FxVertex, pos)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(FxVertex), reinterpret_cast<void*>(offsetof(FxVertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(FxVertex), reinterpret_cast<void*>(offsetof(FxVertex, uv)));
+    i.anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+    return true;
+}
+
+void GLRenderer::render(Scene& scene, int width, int height) {
+    Impl& i = *impl_;
+    i.draws = 0;
+    if (!i.lit || width <= 0 || height <= 0) return;
+    i.settings = &RenderSettings::of(scene.engine());
+    Camera* cam = Camera::current(scene);
+    glViewport(0, 0, width, height);
+    Color sky = cam && cam->clearFlags == Camera::ClearFlags::SolidColor ? cam->backgroundColor : i.settings->skyColor;
+    glClearColor(sky.r, sky.g, sky.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!cam) return;
+
+    i.eye = cam->transform().position();
+    i.viewProj = cam->projectionMatrix(float(width) / float(height)) * cam->viewMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // our front faces wind clockwise on screen
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    std::vector<Draw> opaque, transparent;
+    i.collect(scene, *cam, opaque, transparent);
+    i.frameUniforms(scene, *cam);
+    i.drawMeshes(opaque);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    i.drawMeshes(transparent);
+
+    glDisable(GL_CULL_FACE);
+    glUseProgram(i.fx);
+    glUniformMatrix4fv(i.loc(i.fx, "uViewProj"), 1, GL_FALSE, i.viewProj.data());
+    glUniform1i(i.loc(i.fx, "uTex"), 0);
+    i.drawLines(scene, *cam);
+    i.drawParticles(scene, *cam);
+
+    // Leave the state the widget layer expects.
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    i.purgeMeshes();
+}
+
+int GLRenderer::lastDrawCount() const { return impl_->draws; }
+
+}  // namespace engine

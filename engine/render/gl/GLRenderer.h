@@ -1,0 +1,31 @@
+#pragma once
+// The OpenGL 3.3 core back end (its GLSL also builds as OpenGL ES 3.0): draws the current camera's view of a
+// scene with forward lighting (the sun plus the nearest point and spot light of each object), textures with
+// mipmaps, alpha blending, fog and the sky colour, line renderers and particles. GL objects live in the pimpl.
+#include <memory>
+
+#include "engine/window/WorldRenderer.h"
+
+namespace engine {
+
+class RenderSettings;
+
+class GLRenderer : public WorldRenderer {
+public:
+    GLRenderer();
+    ~GLRenderer() override;
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+
+    bool initialize() override;
+    void render(Scene& scene, int width, int height) override;
+
+    // Meshes drawn in the last frame (for tests and the frame counter).
+    int lastDrawCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
