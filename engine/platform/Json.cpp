@@ -7,6 +7,9 @@
 namespace engine::json {
 namespace {
 
+// Doubles from here on round to an infinite float; everything below rounds to a finite one.
+constexpr double floatOverflow = 0x1.ffffffp127;
+
 const Json* member(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(std::string(key));
@@ -41,7 +44,7 @@ bool read(const Json& object, std::string_view key, float& field) {
     const Json* m = member(object, key);
     if (!m || !m->is_number()) return false;
     double d = m->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    if (!std::isfinite(d) || std::fabs(d) >= floatOverflow) return false;
     field = float(d);
     return true;
 }

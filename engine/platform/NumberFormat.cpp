@@ -257,7 +257,8 @@ std::optional<double> NumberFormat::parse(std::string_view text) const {
 
 std::optional<float> NumberFormat::parseFloat(std::string_view text) const {
     auto d = parse(text);
-    if (!d || std::fabs(*d) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    constexpr double floatOverflow = 0x1.ffffffp127;  // rounds to an infinite float from here on
+    if (!d || std::fabs(*d) >= floatOverflow) return std::nullopt;
     return float(*d);
 }
 
