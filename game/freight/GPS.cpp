@@ -1,0 +1,199 @@
+#include "game/freight/GPS.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/freight/PointEdit.h"
+
+namespace game {
+
+namespace {
+
+// Heap order: the entry with the smallest (fCost, order) comes out first.
+bool comesLater(const GPS::OpenEntry& a, const GPS::OpenEntry& b) {
+    if (a.fCost != b.fCost) return a.fCost > b.fCost;
+    return a.order > b.order;
+}
+
+}  // namespace
+
+GPS::GPS(const GPS& o)
+    : Component(o),
+      playerReal(o.playerReal),
+      playerIcone(o.playerIcone),
+      points(o.points),
+      distanciadestino(o.distanciadestino),
+      origemT(o.origemT),
+      destinoT(o.destinoT),
+      tempo(o.tempo),
+      limiteTempo(o.limiteTempo),
+      gpsAtivado(o.gpsAtivado),
+      distanciadestinosqr(o.distanciadestinosqr) {}
+
+void GPS::awake() {
+    distanciadestinosqr = distanciadestino * distanciadestino;
+    buildSearchNodes(0);
+}
+
+void GPS::LoadGPSData() {
+    engine::GameObject& holder = gameObject();
+    std::vector<Point> baked(holder.childCount());
+    int droppedLinks = 0;
+    for (size_t i = 0; i < baked.size(); ++i) {
+        engine::GameObject* child = holder.child(i);
+        const PointEdit* node = child->getComponent<PointEdit>();
+        if (!node) {
+            // Kept as a node without links so that the numbers of the nodes after it stay right.
+            engine::Log::error("GPS: \"", child->name(), "\" has no PointEdit; baked as a node without links");
+            baked[i].position = child->transform().position();
+            continue;
+        }
+        baked[i].position = node->position;
+        baked[i].weight = node->weight;
+        baked[i].neighbours.reserve(node->neighbours.size());
+        for (const auto& link : node->neighbours) {
+            if (link)
+                baked[i].neighbours.push_back(link->index);
+            else
+                ++droppedLinks;  // the linked node was destroyed
+        }
+    }
+    points = std::move(baked);
+    buildSearchNodes(droppedLinks);
+}
+
+void GPS::buildSearchNodes(int droppedLinks) {
+    const size_t n = points.size();
+    // One block per bake: a node held by a route keeps its whole bake, links included, alive.
+    std::shared_ptr<Ponto[]> block = std::make_shared<Ponto[]>(n);
+    pontos.clear();
+    pontos.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        Ponto& p = block[i];
+        p.posicao = points[i].position;
+        p.peso = points[i].weight;
+        p.Destinos.reserve(points[i].neighbours.size());
+        for (int32_t k : points[i].neighbours) {
+            if (k >= 0 && size_t(k) < n)
+                p.Destinos.push_back(&block[size_t(k)]);
+            else
+                ++droppedLinks;
+        }
+        pontos.emplace_back(block, &p);
+    }
+    listaAberta.clear();
+    listaFechada.clear();
+    if (droppedLinks > 0) engine::Log::warning("GPS: ", droppedLinks, " links to missing nodes ignored");
+}
+
+std::shared_ptr<Ponto> GPS::FindNearestPoint(engine::Vec3 position) const {
+    if (pontos.empty()) return {};
+    size_t best = 0;
+    float bestSqr = (pontos[0]->posicao - position).sqrLength();
+    for (size_t i = 1; i < pontos.size(); ++i) {
+        float d = (pontos[i]->posicao - position).sqrLength();
+        if (d < bestSqr) {
+            bestSqr = d;
+            best = i;
+        }
+    }
+    return pontos[best];
+}
+
+bool GPS::ownsNode(const Ponto* p) const {
+    if (!p || pontos.empty()) return false;
+    const Ponto* first = pontos.front().get();
+    std::less<const Ponto*> before;
+    return !before(p, first) && before(p, first + pontos.size());
+}
+
+void GPS::openNode(Ponto& p, uint32_t& nextOrder) {
+    if (p.list_ != Ponto::SearchList::Open) {
+        p.list_ = Ponto::SearchList::Open;
+        p.openOrder_ = nextOrder++;
+    }
+    // An improved node gets a fresh entry; its older entries rank later and are skipped once it is closed.
+    listaAberta.push_back({p.fCost(), p.openOrder_, &p});
+    std::push_heap(listaAberta.begin(), listaAberta.end(), comesLater);
+}
+
+bool GPS::FindRoute(const std::shared_ptr<Ponto>& inicio, const std::shared_ptr<Ponto>& destino) {
+    // Nodes of an earlier bake (or none) cannot be searched: no route.
+    if (!ownsNode(inicio.get()) || !ownsNode(destino.get())) return false;
+    listaAberta.clear();
+    listaFechada.clear();
+    Ponto* nodes = pontos.front().get();
+    for (size_t i = 0; i < pontos.size(); ++i) {
+        nodes[i].origem = nullptr;
+        nodes[i].gCost = kUnreachedCost;
+        nodes[i].list_ = Ponto::SearchList::None;
+    }
+    uint32_t nextOrder = 0;
+    inicio->gCost = 0;
+    inicio->hCost = CalcularDistancia(*inicio, *destino);
+    openNode(*inicio, nextOrder);
+
+    while (!listaAberta.empty()) {
+        std::pop_heap(listaAberta.begin(), listaAberta.end(), comesLater);
+        Ponto& atual = *listaAberta.back().ponto;
+        listaAberta.pop_back();
+        if (atual.list_ == Ponto::SearchList::Closed) continue;
+        if (&atual == destino.get()) {
+            rota = RetornarCaminho(destino);
+            MostrarRota();
+            return true;
+        }
+        atual.list_ = Ponto::SearchList::Closed;
+        listaFechada.push_back(&atual);
+        for (Ponto* vizinho : atual.Destinos) {
+            if (vizinho->list_ == Ponto::SearchList::Closed) continue;
+            int64_t custo = addCost(atual.gCost, CalcularDistancia(atual, *vizinho));
+            if (custo < vizinho->gCost) {
+                vizinho->origem = &atual;
+                vizinho->gCost = custo;
+                vizinho->hCost = CalcularDistancia(*vizinho, *destino);
+                openNode(*vizinho, nextOrder);
+            }
+        }
+    }
+    return false;
+}
+
+int64_t GPS::CalcularDistancia(const Ponto& origem, const Ponto& destino) {
+    const engine::Vec3 d = origem.posicao - destino.posicao;
+    const float sqr = d.x * d.x + d.y * d.y + d.z * d.z;  // single precision on purpose
+    constexpr float kTwoTo63 = 9223372036854775808.0f;
+    if (!(sqr < kTwoTo63)) return kMaxRouteCost;  // too far apart, or not a number
+    return std::min(static_cast<int64_t>(sqr), kMaxRouteCost);
+}
+
+Ponto* GPS::MenorFCost(const std::vector<Ponto*>& verticesListaAberta) {
+    Ponto* menor = nullptr;
+    int64_t menorF = 0;
+    for (Ponto* p : verticesListaAberta) {
+        int64_t f = p->fCost();
+        if (!menor || f < menorF) {
+            menor = p;
+            menorF = f;
+        }
+    }
+    return menor;
+}
+
+std::vector<std::shared_ptr<Ponto>> GPS::RetornarCaminho(const std::shared_ptr<Ponto>& destino) const {
+    std::vector<std::shared_ptr<Ponto>> caminho;
+    // Every node of the chain lies in destino's bake, so it shares destino's ownership.
+    for (Ponto* p = destino.get(); p; p = p->origem) caminho.emplace_back(destino, p);
+    std::reverse(caminho.begin(), caminho.end());
+    return caminho;
+}
+
+void GPS::MostrarRota() {
+    if (rota.size() < 2) return;
+    posicoes.clear();
+    for (const auto& p : rota) posicoes.push_back(p->posicao);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The freight job state and the job menus' references. Only the trailer card builders that the trailer catalogue
+// calls exist so far; the job state, cargo offers and accepting a job come with the freight jobs.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/image/Sprite.h"
+
+namespace game {
+
+class HUDFretes : public engine::Component {
+public:
+    // Trailer card template and parent in the job menu.
+    engine::Ref<engine::GameObject> cardTrabalho;
+    engine::Ref<engine::GameObject> menuPaiReboque;
+    // Card template of the main menu's job list, and the parent of its trailer cards.
+    engine::Ref<engine::GameObject> cardTrabalhoMenuInicial;
+    engine::Ref<engine::GameObject> menuPaiReboqueMenuInicial;
+
+    // One job card for an imported trailer; the picture is loaded from `caminhoImagemPreview`. Returns the card.
+    engine::GameObject* novoReboque(const std::string& cargaName, engine::GameObject* carga, int indexCarga,
+                                    const std::string& caminhoImagemPreview, float preco, engine::GameObject* card,
+                                    engine::GameObject* menuPai);
+    // The same for a built-in trailer, whose picture is given ready.
+    engine::GameObject* novoReboqueJogo(const std::string& cargaName, engine::GameObject* carga, int indexCarga,
+                                        std::shared_ptr<engine::Sprite> caminhoImagemPreview, float preco,
+                                        engine::GameObject* card, engine::GameObject* menuPai);
+    // The picture in a file, or none (a missing file is logged).
+    std::shared_ptr<engine::Sprite> CarregarImagemPreview(const std::string& caminho);
+
+private:
+    engine::GameObject* cartaoReboque(const std::string& cargaName, std::shared_ptr<engine::Sprite> picture,
+                                      float preco, engine::GameObject* card, engine::GameObject* menuPai);
+};
+
+}  // namespace game
