@@ -5,7 +5,7 @@
 #include "engine/platform/FilePicker.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Guid.h"
-#include "engine/platform/ZipExtractor.h"
+#include "engine/platform/ZipArchive.h"
 #include "game/mods/ContentFolders.h"
 #include "game/mods/ModCards.h"
 
@@ -64,7 +64,8 @@ void ZipImportManager::importar() {
         engine::Log::error("No file picker");
         return;
     }
-    picker->pickFile("", [self = engine::Ref<ZipImportManager>(this)](std::optional<std::string> path) {
+    picker->pickFile(engine::FilePicker::anyKind, [self = engine::Ref<ZipImportManager>(this)](
+                                                     const std::optional<std::string>& path) {
         if (self) self->arquivoSelecionado(path);
     });
 }
@@ -103,8 +104,11 @@ engine::Sequence ZipImportManager::extrair(std::string zipPath) {
     // Extract beside the content folders, then swap the new mod in.
     auto stagingRoot = ContentFolders::path(engine(), ContentFolders::staging);
     auto staging = stagingRoot / engine::Guid::newGuid();
-    auto extracted = ContentFolders::ensure(staging) ? engine::ZipExtractor::extract(zipPath, staging)
-                                                     : engine::FileResult::failure("cannot create staging folder");
+    engine::ZipResult extracted;
+    if (ContentFolders::ensure(staging))
+        extracted = engine::ZipArchive::extract(zipPath, staging);
+    else
+        extracted.error = "cannot create staging folder";
     if (!extracted) {
         engine::Files::deleteRecursive(staging);
         fail(extracted.error);

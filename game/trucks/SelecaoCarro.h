@@ -12,16 +12,23 @@
 namespace game {
 
 class HUDGame;
+class ModSystem;
 
 class SelecaoCarro : public engine::Component {
 public:
     engine::Ref<HUDGame> hudGame;
+    engine::Ref<ModSystem> mod;
     int indexVehicle = 0;
     std::vector<bool> isDesbloqueado;
+    // The dealership display spot.
+    engine::Ref<engine::GameObject> spawnPosition;
     // The rigged copy that is shown or driven.
     engine::Ref<engine::GameObject> vehiclePrefab;
 
     void UpdateHUD();
+    // Replaces the current truck by a copy of catalogue entry `index` placed at `spawnPosition`, named exactly
+    // like its template. The old copy goes at the end of the frame.
+    void instanceVehicle(int index, engine::GameObject* spawnPosition);
     // The first drive of a new profile, hosted by the caller (profile creation).
     engine::Sequence InitializeTruckProfile();
 };
