@@ -1,0 +1,141 @@
+// Draws a generated truck lit by a directional light into a window on a private Xvfb display and checks the
+// picture. The PNG is kept in the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/assets/AssimpModelLoader.h"
+#include "engine/image/Picture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "tests/common/TestWorld.h"
+#include "tools/fbxgen/ModelWriter.h"
+#include "tools/fbxgen/StockModels.h"
+
+using namespace engine;
+
+namespace {
+
+// Starts Xvfb on a free display; Xvfb writes the display number to a pipe once it accepts clients.
+class Xvfb {
+public:
+    Xvfb() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "320x240x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buf[16] = {};
+        ssize_t n = read(fds[0], buf, sizeof buf - 1);  // blocks until ready, or EOF when Xvfb is missing
+        close(fds[0]);
+        if (n > 0) display_ = ":" + std::string(buf, size_t(n - (buf[n - 1] == '\n' ? 1 : 0)));
+    }
+    ~Xvfb() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+constexpr int kWidth = 320, kHeight = 240;
+
+}  // namespace
+
+TEST(GLRenderer, ScreenshotShowsLitTruckWhereTheCameraLooks) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not available";
+    setenv("DISPLAY", x.display().c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_Window* window = SDL_CreateWindow("truck", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
+    ASSERT_TRUE(window) << SDL_GetError();
+    SDL_GLContext ctx = SDL_GL_CreateContext(window);
+    ASSERT_TRUE(ctx) << SDL_GetError();
+
+    testing_support::TestWorld world;
+    testing_support::TempDir dir;
+    ASSERT_TRUE(fbxgen::writeModel(fbxgen::truckModel(), dir / "truck.fbx"));
+    AssimpModelLoader loader(world.engine(), 1);
+    GameObject* truck = nullptr;
+    ModelLoadCallbacks cb;
+    cb.loaded = [&](GameObject& root, const std::string&) { truck = &root; };
+    loader.load((dir / "truck.fbx").string(), cb);
+    ASSERT_TRUE(world.runUntil([&] { return truck != nullptr; }, 1e5));
+
+    Scene& s = world.scene();
+    auto* camObject = s.createObject("Main Camera");
+    camObject->setTag("MainCamera");
+    auto* cam = camObject->addComponent<Camera>();
+    cam->fieldOfView = 45;
+    camObject->transform().setPosition({-9, 5, 12});
+    camObject->transform().lookAt({0, 1.5f, 0});
+    auto* sunObject = s.createObject("Sun");
+    sunObject->transform().setEulerAngles({40, 150, 0});
+    auto* sun = sunObject->addComponent<Light>();
+    sun->type = Light::Type::Directional;
+    sun->intensity = 1.2f;
+    RenderSettings& settings = RenderSettings::of(world.engine());
+    settings.skyColor = {0.2f, 0.4f, 0.9f, 1};
+    settings.ambientColor = {0.15f, 0.15f, 0.15f, 1};
+
+    GLRenderer renderer;
+    ASSERT_TRUE(renderer.initialize());
+    renderer.render(s, kWidth, kHeight);
+    EXPECT_GT(renderer.lastDrawCount(), 10);
+    std::vector<uint8_t> pixels(size_t(kWidth * kHeight * 4));
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    // GL rows run bottom up; the PNG top down.
+    std::vector<uint8_t> flipped(pixels.size());
+    for (int y = 0; y < kHeight; ++y)
+        std::copy_n(pixels.begin() + std::ptrdiff_t(y * kWidth * 4), kWidth * 4,
+                    flipped.begin() + std::ptrdiff_t((kHeight - 1 - y) * kWidth * 4));
+    auto png = encodePng(flipped.data(), kWidth, kHeight);
+    std::ofstream("truck_screenshot.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+
+    auto at = [&](int px, int py) {  // from the bottom left
+        const uint8_t* p = &pixels[size_t((py * kWidth + px) * 4)];
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+    };
+    Color corner = at(2, kHeight - 3);
+    EXPECT_NEAR(corner.b, 0.9f, 0.02f);  // sky colour around the truck
+    Vec3 v = cam->worldToViewportPoint({-1.26f, 2.5f, -2.0f}, float(kWidth) / kHeight);  // the body's left side
+    Color cab = at(int(v.x * kWidth), int(v.y * kHeight));
+    EXPECT_GT(cab.r, 0.3f);  // red body paint, lit well above the ambient light
+    EXPECT_LT(cab.b, 0.3f);
+    int truckPixels = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        truckPixels += std::abs(pixels[i + 2] - 230) > 20;
+    EXPECT_GT(truckPixels, kWidth * kHeight / 20);
+
+    SDL_GL_DeleteContext(ctx);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
