@@ -65,6 +65,10 @@ public:
 
     const HandlePtr& handle() const { return handle_; }
 
+protected:
+    // Every handle reads as empty from now on, even while the memory lives on until the end of the frame.
+    void releaseHandles() { handle_->ptr = nullptr; }
+
 private:
     HandlePtr handle_;
 };

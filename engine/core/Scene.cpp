@@ -184,6 +184,7 @@ void Scene::unregisterComponent(Component& c) {
     if (c.dead_) return;
     c.dead_ = true;
     c.runnable_ = false;
+    c.releaseHandles();
     listsDirty_ = true;
 }
 

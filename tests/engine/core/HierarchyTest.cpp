@@ -109,7 +109,9 @@ TEST(Hierarchy, DestroyingAParentDestroysItsSubtreeImmediateFormToo) {
     auto* p = b->addComponent<Probe>();
     p->journal = &j;
     Ref<GameObject> rb(b);
+    Ref<Probe> rp(p);
     w.scene().destroyImmediate(a);
     EXPECT_FALSE(rb);
+    EXPECT_FALSE(rp);
     EXPECT_EQ(j.calls, (std::vector<std::string>{"p:disable", "p:destroy"}));
 }
