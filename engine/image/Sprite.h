@@ -10,7 +10,7 @@ namespace engine {
 
 class Sprite {
 public:
-    // `rect` in texture pixels; `pivot` in 0..1 of the rect.
+    // `rect` in texture pixels, y from the top of the picture (as the texture's rows); `pivot` in 0..1 of it.
     Sprite(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f});
 
     // The whole picture, pivot at the centre; nullptr for no texture.

@@ -1,0 +1,217 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+namespace {
+
+// The nearest object, from `from` upwards, with an active handler of this kind, and its handlers there.
+GameObject* handlerObject(GameObject* from, uint32_t kind, std::vector<PointerHandler*>* handlers = nullptr) {
+    for (GameObject* g = from; g; g = g->parent()) {
+        bool found = false;
+        for (size_t i = 0; i < g->componentCount(); ++i) {
+            Component* c = g->component(i);
+            auto* h = dynamic_cast<PointerHandler*>(c);
+            if (!h || !c->isActiveAndEnabled() || !(h->pointerEvents() & kind)) continue;
+            found = true;
+            if (handlers) handlers->push_back(h);
+        }
+        if (found) return g;
+    }
+    return nullptr;
+}
+
+template <class Fn>
+void sendTo(GameObject* object, uint32_t kind, Fn fn) {
+    if (!object) return;
+    std::vector<PointerHandler*> handlers;
+    if (handlerObject(object, kind, &handlers) != object) return;
+    // Handlers may destroy things; keep handles to the components.
+    std::vector<Ref<Component>> live;
+    for (auto* h : handlers) live.emplace_back(dynamic_cast<Component*>(h));
+    for (auto& c : live)
+        if (Component* comp = c.get(); comp && comp->isActiveAndEnabled()) fn(*dynamic_cast<PointerHandler*>(comp));
+}
+
+void collectGraphics(GameObject& g, std::vector<Graphic*>& out) {
+    if (!g.activeInHierarchy()) return;
+    for (Graphic* gr : g.getComponents<Graphic>()) out.push_back(gr);
+    for (size_t i = 0; i < g.childCount(); ++i) collectGraphics(*g.child(i), out);
+}
+
+}  // namespace
+
+std::vector<Canvas*> EventSystem::canvasesInDrawOrder() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : scene_.findObjectsOfType<Canvas>())
+        if (ui::rootCanvas(c->gameObject()) == c && c->visible()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return out;
+}
+
+bool EventSystem::hits(const Graphic& g, Vec2 screen) const {
+    if (!g.raycastTarget || !g.visible()) return false;
+    auto* rt = g.rectTransform();
+    if (!rt || !rt->containsScreenPoint(screen)) return false;
+    // Scroll views clip what lies outside their viewport.
+    for (GameObject* p = g.gameObject().parent(); p; p = p->parent())
+        if (auto* view = p->getComponent<ScrollRect>(); view && view->isActiveAndEnabled())
+            if (auto* vr = p->getComponent<RectTransform>(); vr && !vr->containsScreenPoint(screen)) return false;
+    return true;
+}
+
+std::vector<GameObject*> EventSystem::raycastAll(Vec2 screen) const {
+    std::vector<GameObject*> out;
+    auto canvases = canvasesInDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        std::vector<Graphic*> graphics;
+        collectGraphics((*it)->gameObject(), graphics);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+            if (hits(**g, screen) && std::find(out.begin(), out.end(), &(*g)->gameObject()) == out.end())
+                out.push_back(&(*g)->gameObject());
+    }
+    return out;
+}
+
+GameObject* EventSystem::raycast(Vec2 screen) const {
+    auto all = raycastAll(screen);
+    return all.empty() ? nullptr : all.front();
+}
+
+bool EventSystem::isPointerOverGameObject(int fingerId) const {
+    auto it = fingers_.find(fingerId);
+    return it != fingers_.end() && raycast(it->second.position) != nullptr;
+}
+
+bool EventSystem::pickDropdownOption(Vec2 screen) {
+    bool consumed = false;
+    for (Dropdown* d : scene_.findObjectsOfType<Dropdown>()) {
+        if (!d->expanded()) continue;
+        for (int i = 0; i < int(d->options().size()); ++i)
+            if (d->optionRect(i).contains(screen)) {
+                d->setValue(i);
+                consumed = true;
+            }
+        d->hide();
+        if (consumed) break;
+    }
+    return consumed;
+}
+
+void EventSystem::pointerDown(int fingerId, Vec2 screen) {
+    Finger& f = fingers_[fingerId];
+    f = Finger{};
+    f.position = f.pressPosition = screen;
+    if (pickDropdownOption(screen)) return;
+    f.down = true;
+    GameObject* hit = raycast(screen);
+    // A press anywhere but on the focused field ends its edit.
+    if (InputField* field = focus_.get())
+        if (!hit || (hit != &field->gameObject() && !hit->isChildOf(field->gameObject()))) field->deactivateInputField();
+    if (!hit) return;
+    PointerEventData e{fingerId, screen, {}, screen};
+    f.pressed = handlerObject(hit, pointer::Down);
+    f.clickable = handlerObject(hit, pointer::Click);
+    f.draggable = handlerObject(hit, pointer::Drag);
+    sendTo(f.pressed.get(), pointer::Down, [&](PointerHandler& h) { h.onPointerDown(e); });
+}
+
+void EventSystem::pointerMove(int fingerId, Vec2 screen) {
+    Finger& f = fingers_[fingerId];
+    PointerEventData e{fingerId, screen, screen - f.position, f.pressPosition};
+    f.position = screen;
+    if (!f.down || !f.draggable) return;
+    if (!f.dragging) {
+        if ((screen - f.pressPosition).length() < dragThreshold) return;
+        f.dragging = true;
+        sendTo(f.draggable.get(), pointer::Drag, [&](PointerHandler& h) { h.onBeginDrag(e); });
+    }
+    sendTo(f.draggable.get(), pointer::Drag, [&](PointerHandler& h) { h.onDrag(e); });
+}
+
+void EventSystem::pointerUp(int fingerId, Vec2 screen) {
+    if (fingers_[fingerId].position != screen) pointerMove(fingerId, screen);
+    Finger f = fingers_[fingerId];
+    fingers_[fingerId].down = false;
+    if (!f.down) return;
+    PointerEventData e{fingerId, screen, {}, f.pressPosition};
+    sendTo(f.pressed.get(), pointer::Up, [&](PointerHandler& h) { h.onPointerUp(e); });
+    if (f.dragging) sendTo(f.draggable.get(), pointer::Drag, [&](PointerHandler& h) { h.onEndDrag(e); });
+    // A click is a release over the control that was pressed, without a drag in between.
+    if (f.dragging || !f.clickable) return;
+    GameObject* hit = raycast(screen);
+    if (hit && handlerObject(hit, pointer::Click) == f.clickable.get())
+        sendTo(f.clickable.get(), pointer::Click, [&](PointerHandler& h) { h.onPointerClick(e); });
+}
+
+void EventSystem::scroll(Vec2 screen, float amount) {
+    for (GameObject* g = raycast(screen); g; g = g->parent())
+        if (auto* view = g->getComponent<ScrollRect>(); view && view->isActiveAndEnabled()) {
+            view->scrollBy({0, amount});
+            return;
+        }
+}
+
+void EventSystem::type(const std::string& utf8) {
+    if (InputField* f = focus_.get()) f->type(utf8);
+}
+
+void EventSystem::backspace() {
+    if (InputField* f = focus_.get()) f->backspace();
+}
+
+void EventSystem::submit() {
+    if (InputField* f = focus_.get()) f->deactivateInputField();
+}
+
+InputField* EventSystem::focused() const { return focus_.get(); }
+
+void EventSystem::setFocus(InputField* field) {
+    InputField* old = focus_.get();
+    focus_ = field;
+    if (old && old != field) old->deactivateInputField();
+    scene_.engine().input().setTextFieldFocused(field != nullptr);
+}
+
+Vec2 EventSystem::centerOf(const Component& widget) {
+    auto* rt = widget.getComponent<RectTransform>();
+    return rt ? rt->screenCenter() : Vec2{};
+}
+
+void EventSystem::release(int fingerId) {
+    auto it = fingers_.find(fingerId);
+    if (it != fingers_.end()) pointerUp(fingerId, it->second.position);
+}
+
+void EventSystem::click(const Component& widget, int fingerId) {
+    press(widget, fingerId);
+    release(fingerId);
+}
+
+void EventSystem::drag(const Component& widget, Vec2 from, Vec2 to, int steps, int fingerId) {
+    auto* rt = widget.getComponent<RectTransform>();
+    if (!rt) return;
+    Rect r = rt->screenRect();
+    auto at = [&](Vec2 n) { return Vec2{r.x + n.x * r.width, r.y + n.y * r.height}; };
+    drag(at(from), at(to), steps, fingerId);
+}
+
+void EventSystem::drag(Vec2 fromScreen, Vec2 toScreen, int steps, int fingerId) {
+    pointerDown(fingerId, fromScreen);
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i)
+        pointerMove(fingerId, fromScreen + (toScreen - fromScreen) * (float(i) / float(steps)));
+    pointerUp(fingerId, toScreen);
+}
+
+}  // namespace engine

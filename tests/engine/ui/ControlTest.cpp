@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ColorPicker.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Slider.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+using testing_support::UiFixture;
+
+TEST_F(UiFixture, SliderFollowsTheFingerAndItsFill) {
+    auto* s = widget<Slider>("Fov", {0, 0}, {200, 20});
+    s->setMinValue(40);
+    s->setMaxValue(90);
+    GameObject* fill = panel("Fill", {0, 0}, {0, 0}, &s->gameObject());
+    s->fillRect = fill->getComponent<RectTransform>();
+    fill->getComponent<RectTransform>()->stretch();
+    std::vector<float> heard;
+    s->onValueChanged.addListener([&](float v) { heard.push_back(v); });
+    events().drag(*s, {0.5f, 0.5f}, {0.75f, 0.5f});
+    EXPECT_FLOAT_EQ(s->value(), 77.5f);
+    EXPECT_FLOAT_EQ(heard.front(), 65);
+    EXPECT_FLOAT_EQ(fill->getComponent<RectTransform>()->screenRect().width, 150);
+
+    s->setInteractable(false);
+    events().drag(*s, {0.5f, 0.5f}, {0.0f, 0.5f});
+    EXPECT_FLOAT_EQ(s->value(), 77.5f);
+}
+
+TEST_F(UiFixture, DropdownOptionsValueAndPickingWithAFinger) {
+    auto* d = widget<Dropdown>("Weather", {0, 100}, {200, 40});
+    auto* caption = panel("Label", {0, 0}, {200, 40}, &d->gameObject())->addComponent<Text>();
+    d->captionText = caption;
+    d->addOptions({"Clear", "Cloudy", "Rain"});
+    std::vector<int> heard;
+    d->onValueChanged.addListener([&](int v) { heard.push_back(v); });
+    d->setValueWithoutNotify(1);
+    EXPECT_EQ(caption->text(), "Cloudy");
+    d->setValue(9);
+    EXPECT_EQ(d->value(), 2);
+
+    events().click(*d);
+    ASSERT_TRUE(d->expanded());
+    events().pointerDown(0, d->optionRect(0).center());
+    events().release();
+    EXPECT_FALSE(d->expanded());
+    EXPECT_EQ(d->value(), 0);
+    EXPECT_EQ(heard, (std::vector<int>{2, 0}));
+
+    d->clearOptions();
+    EXPECT_TRUE(d->options().empty());
+    EXPECT_EQ(d->value(), 0);
+}
+
+TEST_F(UiFixture, InputFieldTypingFocusAndEndEdit) {
+    auto* field = widget<InputField>("Name", {0, 0}, {300, 40});
+    auto* label = panel("Text", {0, 0}, {300, 40}, &field->gameObject())->addComponent<Text>();
+    field->textComponent = label;
+    field->characterLimit = 6;
+    std::vector<std::string> changed, ended;
+    field->onValueChanged.addListener([&](const std::string& s) { changed.push_back(s); });
+    field->onEndEdit.addListener([&](const std::string& s) { ended.push_back(s); });
+
+    events().type("ignored");  // no focus yet
+    EXPECT_EQ(field->text(), "");
+    events().click(*field);
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_TRUE(world.engine().input().textFieldFocused());
+    events().type("Jo\xC3\xA3o");  // "João"
+    events().type("<b>!!");         // the limit is six code points
+    EXPECT_EQ(field->text(), "Jo\xC3\xA3o<b");
+    events().backspace();
+    events().backspace();
+    events().backspace();  // "ã" goes whole
+    EXPECT_EQ(field->text(), "Jo\xC3\xA3");
+    EXPECT_EQ(label->visibleText(), "Jo\xC3\xA3");  // shown as written
+
+    // A press elsewhere ends the edit.
+    panel("Elsewhere", {400, 0}, {100, 100});
+    events().pointerDown(0, {1040, 360});
+    events().release();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(world.engine().input().textFieldFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"Jo\xC3\xA3"}));
+
+    events().click(*field);
+    events().type("!");
+    events().submit();
+    EXPECT_EQ(ended.back(), "Jo\xC3\xA3!");
+    EXPECT_EQ(changed.size(), 6u);
+}
+
+TEST_F(UiFixture, JoystickGivesValuesInsideTheUnitCircle) {
+    auto* stick = widget<Joystick>("Move", {-400, -200}, {200, 200});
+    Vec2 c = EventSystem::centerOf(*stick);
+    events().pointerDown(1, c);
+    events().pointerMove(1, c + Vec2(50, 0));
+    EXPECT_FLOAT_EQ(stick->horizontal(), 0.5f);
+    events().pointerMove(1, c + Vec2(300, 300));
+    EXPECT_NEAR(stick->horizontal(), 0.7071f, 1e-3);
+    EXPECT_NEAR(stick->vertical(), 0.7071f, 1e-3);
+    events().pointerUp(1, c + Vec2(300, 300));
+    EXPECT_EQ(stick->direction(), Vec2());
+}
+
+TEST_F(UiFixture, ColorPickerTellsItsListenersOfEachNewColour) {
+    auto* picker = widget<ColorPicker>("Paint", {0, 0}, {360, 100});
+    std::vector<Color> heard;
+    picker->onColorChanged.addListener([&](Color c) { heard.push_back(c); });
+    const Vec2 topLeft{460.5f, 409.5f};  // red at (almost) full brightness
+    picker->setColorWithoutNotify(ColorPicker::colorAt({0.5f / 360, 99.5f / 100}));
+    events().pointerDown(0, topLeft);
+    events().release();
+    EXPECT_TRUE(heard.empty());
+    events().pointerDown(0, {460 + 120, 409.9f});  // a third across: green
+    events().release();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard[0].g, 1, 0.01);
+    EXPECT_NEAR(heard[0].r, 0, 0.01);
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+using testing_support::UiFixture;
+
+TEST_F(UiFixture, HiddenDisabledOrNonInteractableButtonsDoNotRespond) {
+    struct Row {
+        const char* what;
+        std::function<void(Button&)> change;
+        bool clicks;
+    };
+    const std::vector<Row> rows = {
+        {"plain", [](Button&) {}, true},
+        {"object hidden", [](Button& b) { b.gameObject().setActive(false); }, false},
+        {"parent hidden", [](Button& b) { b.gameObject().parent()->setActive(false); }, false},
+        {"canvas disabled", [this](Button&) { canvas->setEnabled(false); }, false},
+        {"not interactable", [](Button& b) { b.setInteractable(false); }, false},
+        {"button disabled", [](Button& b) { b.setEnabled(false); }, false},
+        {"image ignores hits", [](Button& b) { b.image()->raycastTarget = false; }, false},
+        {"covered by a panel", [this](Button&) { panel("Cover", {0, 0}, {500, 500}); }, false},
+    };
+    for (const Row& r : rows) {
+        GameObject* holder = panel("Holder", {0, 0}, {400, 400});
+        auto* b = widget<Button>("Btn", {0, 0}, {100, 40}, holder);
+        int clicks = 0;
+        b->onClick.addListener([&] { ++clicks; });
+        r.change(*b);
+        events().click(*b);
+        EXPECT_EQ(clicks, r.clicks ? 1 : 0) << r.what;
+        canvas->setEnabled(true);
+        for (size_t i = canvasObject->childCount(); i-- > 0;) scene().destroyImmediate(canvasObject->child(i));
+    }
+}
+
+TEST_F(UiFixture, ClickNeedsTheReleaseOverThePressedButton) {
+    auto* a = widget<Button>("A", {-200, 0}, {100, 40});
+    auto* b = widget<Button>("B", {200, 0}, {100, 40});
+    int clicksA = 0, clicksB = 0;
+    a->onClick.addListener([&] { ++clicksA; });
+    b->onClick.addListener([&] { ++clicksB; });
+    events().press(*a);
+    EXPECT_TRUE(a->pressed());
+    events().pointerUp(0, EventSystem::centerOf(*b));
+    EXPECT_EQ(clicksA + clicksB, 0);
+    EXPECT_FALSE(a->pressed());
+}
+
+TEST_F(UiFixture, HoldButtonGetsDownAndUpWhereverTheFingerLeaves) {
+    GameObject* g = panel("Refuel", {0, 0}, {100, 40});
+    auto* trigger = g->addComponent<EventTrigger>();
+    std::vector<std::string> heard;
+    trigger->addListener(EventTriggerType::PointerDown, [&](const PointerEventData&) { heard.push_back("down"); });
+    trigger->addListener(EventTriggerType::PointerUp, [&](const PointerEventData&) { heard.push_back("up"); });
+    events().press(*trigger, 3);
+    EXPECT_TRUE(events().isPointerOverGameObject(3));
+    EXPECT_FALSE(events().isPointerOverGameObject(0));
+    events().pointerMove(3, {10, 10});
+    EXPECT_FALSE(events().isPointerOverGameObject(3));
+    events().pointerUp(3, {10, 10});
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
+
+    trigger->clearEntries();
+    events().click(*trigger);
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(UiFixture, EventsReachTheNearestHandlerAboveTheHitPicture) {
+    auto* button = widget<Button>("Btn", {0, 0}, {200, 80});
+    GameObject* label = panel("Icon", {0, 0}, {20, 20}, &button->gameObject());
+    int clicks = 0;
+    button->onClick.addListener([&] { ++clicks; });
+    EXPECT_EQ(events().raycast({640, 360}), label);
+    events().click(*label->getComponent<Image>());
+    EXPECT_EQ(clicks, 1);
+}
