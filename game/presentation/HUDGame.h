@@ -1,0 +1,29 @@
+#pragma once
+// The scene's record of interface references shared by every subsystem. Only the members the game shell
+// uses exist so far; the dealership, driving HUD and pop-up members join as their subsystems land.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+class HUDGame : public engine::Component {
+public:
+    // Dealership: rent the selected truck by watching a rewarded advertisement.
+    engine::Ref<engine::Button> watchAdsButton;
+    // Main menu; the same panel as HudMenu::menuPrincipal.
+    engine::Ref<engine::GameObject> menuPrincipal;
+    // Dealership panel and its two side panels, shown when the catalogue opens.
+    engine::Ref<engine::GameObject> menuConcessionaria;
+    engine::Ref<engine::GameObject> menu1;
+    engine::Ref<engine::GameObject> menu2;
+    // Main menu's dealership button: starts the truck import.
+    engine::Ref<engine::Button> IniciarCarregamentoMods;
+    // The shared loading screen canvas.
+    engine::Ref<engine::GameObject> loading;
+    // Out-of-fuel pop-up.
+    engine::Ref<engine::GameObject> withoutfuelPopUp;
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/presentation/SceneWidgets.h"
+
+#include "engine/core/Scene.h"
+#include "engine/image/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game::widgets {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+GameObject* element(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    GameObject* g = parent.scene().createObject(name, &parent);
+    g->addComponent<engine::RectTransform>()->place(position, size);
+    return g;
+}
+}  // namespace
+
+GameObject* canvas(engine::Scene& scene, const std::string& name, int sortOrder) {
+    GameObject* g = scene.createObject(name);
+    auto* c = g->addComponent<engine::Canvas>();
+    c->sortOrder = sortOrder;
+    c->referenceResolution = {1920, 1080};
+    return g;
+}
+
+GameObject* panel(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, Color colour) {
+    GameObject* g = element(parent, name, position, size);
+    g->addComponent<engine::Image>()->color = colour;
+    return g;
+}
+
+GameObject* fullPanel(GameObject& parent, const std::string& name, Color colour) {
+    GameObject* g = panel(parent, name, {0, 0}, {0, 0}, colour);
+    g->getComponent<engine::RectTransform>()->stretch();
+    return g;
+}
+
+engine::Text* label(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
+                    float fontSize, engine::TextAnchor alignment, Color colour) {
+    auto* t = element(parent, name, position, size)->addComponent<engine::Text>();
+    t->setText(text);
+    t->fontSize = fontSize;
+    t->alignment = alignment;
+    t->color = colour;
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::Button* button(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                       const std::string& text, Color colour) {
+    GameObject* g = panel(parent, name, position, size, colour);
+    auto* b = g->addComponent<engine::Button>();
+    if (!text.empty()) {
+        auto* t = label(*g, "Text", {0, 0}, size, text, 30);
+        t->getComponent<engine::RectTransform>()->stretch();
+    }
+    return b;
+}
+
+engine::Image* image(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                     std::shared_ptr<engine::Sprite> picture) {
+    auto* i = element(parent, name, position, size)->addComponent<engine::Image>();
+    i->setSprite(std::move(picture));
+    i->preserveAspect = true;
+    return i;
+}
+
+engine::InputField* inputField(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                               const std::string& placeholder) {
+    GameObject* g = panel(parent, name, position, size, Color(1, 1, 1, 0.95f));
+    auto* field = g->addComponent<engine::InputField>();
+    auto* hint = label(*g, "Placeholder", {0, 0}, {size.x - 24, size.y}, placeholder, 28,
+                       engine::TextAnchor::MiddleLeft, Color(0.45f, 0.45f, 0.45f, 1));
+    auto* text = label(*g, "Text", {0, 0}, {size.x - 24, size.y}, "", 28, engine::TextAnchor::MiddleLeft,
+                       Color(0.1f, 0.1f, 0.1f, 1));
+    field->placeholder = hint;
+    field->textComponent = text;
+    return field;
+}
+
+std::shared_ptr<engine::Sprite> sprite(engine::Picture picture, const std::string& name) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->setName(name);
+    if (!texture->setPixels(picture.width, picture.height, std::move(picture.rgba))) return nullptr;
+    auto s = engine::Sprite::create(texture);
+    if (s) s->setName(name);
+    return s;
+}
+
+}  // namespace game::widgets

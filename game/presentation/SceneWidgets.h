@@ -1,0 +1,37 @@
+#pragma once
+// Small builders for the scene parts: canvases, panels, labels, buttons, pictures and text fields placed the
+// way a level file would place them. Positions and sizes are in canvas units, relative to the parent's centre.
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/image/Picture.h"
+#include "engine/image/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace game::widgets {
+
+engine::GameObject* canvas(engine::Scene& scene, const std::string& name, int sortOrder);
+// A coloured rectangle; `stretch` fills the parent.
+engine::GameObject* panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                          engine::Vec2 size, engine::Color colour);
+engine::GameObject* fullPanel(engine::GameObject& parent, const std::string& name, engine::Color colour);
+engine::Text* label(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                    const std::string& text, float fontSize = 32,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    engine::Color colour = engine::Color::white());
+// A button with a label child named "Text".
+engine::Button* button(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                       engine::Vec2 size, const std::string& text, engine::Color colour);
+engine::Image* image(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                     std::shared_ptr<engine::Sprite> sprite = nullptr);
+engine::InputField* inputField(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                               engine::Vec2 size, const std::string& placeholder);
+
+std::shared_ptr<engine::Sprite> sprite(engine::Picture picture, const std::string& name);
+
+}  // namespace game::widgets

@@ -1,0 +1,34 @@
+#pragma once
+// Configuration of the game shell: the balance file's key text, the advertisement unit identifiers of the
+// three editions, the advertising service's application identifier, the tester flag and the two web
+// addresses. Each value has a default; an environment variable of the same name overrides it, so a build or a
+// tester changes them without touching code.
+#include <string>
+
+namespace game {
+
+struct AdUnitIds {
+    std::string banner;
+    std::string interstitial;
+    std::string rewarded;
+};
+
+struct ShellConfig {
+    // TRUCKGAME_MONEY_KEY: 24 single-byte characters, padded with spaces to the 32-byte AES key.
+    std::string chaveDinheiro;
+    AdUnitIds offline;  // TRUCKGAME_AD_{BANNER,INTERSTITIAL,REWARDED}_OFFLINE
+    AdUnitIds lite;     // TRUCKGAME_AD_{...}_LITE
+    AdUnitIds halven;   // TRUCKGAME_AD_{...}_HALVEN
+    std::string adAppId;  // TRUCKGAME_AD_APP_ID
+    bool quindaraLite = false;  // TRUCKGAME_EDITION_LITE=1
+    bool halvenEdition = false; // TRUCKGAME_EDITION_HALVEN=1
+    bool adTester = false;      // TRUCKGAME_AD_TESTER=1: rewards without advertisements; off by default
+    std::string website;    // TRUCKGAME_MODS_SITE
+    std::string videoMods;  // TRUCKGAME_VIDEO_TUTORIAL
+
+    static ShellConfig defaults();
+    // The defaults with every environment override applied.
+    static ShellConfig fromEnvironment();
+};
+
+}  // namespace game

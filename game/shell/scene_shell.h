@@ -1,0 +1,40 @@
+#pragma once
+// The game shell's part of the scene: the loading slideshow, the main menu's shell widgets, profile creation
+// with its card lists, the language menu, the money labels, the web links, the carousel, the prize wheel and
+// the advertisement notice. Every shell component sits on the always-active object "GameShell".
+#include "engine/core/Scene.h"
+#include "game/presentation/scene_presentation.h"
+#include "game/shell/ShellConfig.h"
+
+namespace game {
+
+class Carregamento;
+class CarouselImagens;
+class CreateProfile;
+class Dinheiro;
+class Languages;
+class LoadingBar;
+class OpenBrowserURL;
+class PexloManager;
+class SpinWheel;
+
+struct ShellScene {
+    engine::GameObject* shell = nullptr;
+    Carregamento* carregamento = nullptr;
+    CarouselImagens* carousel = nullptr;
+    LoadingBar* loadingBar = nullptr;
+    Dinheiro* dinheiro = nullptr;
+    Languages* languages = nullptr;
+    CreateProfile* profile = nullptr;
+    OpenBrowserURL* links = nullptr;
+    PexloManager* pexlo = nullptr;
+    SpinWheel* wheel = nullptr;
+    engine::GameObject* wheelPanel = nullptr;
+    engine::GameObject* erroMensagem = nullptr;
+};
+
+// Fills the records' panels and wires the shell to the records; the cross-subsystem references (dealership,
+// map switch, tow) are wired by the scene assembly.
+ShellScene buildShellScene(engine::Scene& scene, const PresentationScene& records, const ShellConfig& config);
+
+}  // namespace game
