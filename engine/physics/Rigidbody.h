@@ -28,7 +28,8 @@ enum class RigidbodyInterpolation {
 
 enum class CollisionDetection {
     Discrete,
-    // Swept tests so a fast body does not pass through thin colliders.
+    // Swept tests so a fast body does not pass through thin colliders. Bullet sweeps convex shapes only, so
+    // this acts on bodies of one convex collider centred on the centre of mass (a ball, a box, a capsule).
     Continuous,
 };
 

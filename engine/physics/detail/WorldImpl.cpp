@@ -403,6 +403,7 @@ void WorldImpl::updateMass(BodyState& b) {
         b.body->setMassProps(rb.mass_, inertia);
     }
     b.body->updateInertiaTensor();
+    useDirectShapeIfAlone(b);
     if (rb.collisionDetection_ == CollisionDetection::Continuous && !b.children.empty()) {
         btVector3 lo, hi;
         b.compound.getAabb(btTransform::getIdentity(), lo, hi);
@@ -414,6 +415,19 @@ void WorldImpl::updateMass(BodyState& b) {
         b.body->setCcdMotionThreshold(0);
     }
     if (b.body->isInWorld()) world->updateSingleAabb(b.body.get());
+}
+
+// A body of one convex collider centred on its centre of mass uses that shape itself: Bullet sweeps only
+// convex shapes for continuous collision, and one shape is cheaper than a compound of one.
+void WorldImpl::useDirectShapeIfAlone(BodyState& b) {
+    btCollisionShape* wanted = b.children.empty() ? static_cast<btCollisionShape*>(&emptyShape) : &b.compound;
+    if (b.children.size() == 1 && b.children[0]->built.shape->isConvex()) {
+        btTransform t = childTransform(*b.children[0]);
+        if (t.getOrigin().length2() < 1e-12f && t.getRotation().getAngle() < 1e-6f) wanted = b.children[0]->built.shape.get();
+    }
+    if (b.body->getCollisionShape() == wanted) return;
+    b.body->setCollisionShape(wanted);
+    if (b.body->isInWorld()) world->refreshBroadphaseProxy(b.body.get());
 }
 
 // ---- stepping
@@ -542,6 +556,7 @@ ColliderState* WorldImpl::resolve(const btCollisionObject* o, int index) const {
     if (o->getUserIndex() == KindCollider) return static_cast<ColliderState*>(o->getUserPointer());
     if (o->getUserIndex() != KindBody) return nullptr;
     auto* b = static_cast<BodyState*>(o->getUserPointer());
+    if (o->getCollisionShape() != &b->compound) return b->children.size() == 1 ? b->children[0] : nullptr;
     return index >= 0 && size_t(index) < b->children.size() ? b->children[size_t(index)] : nullptr;
 }
 

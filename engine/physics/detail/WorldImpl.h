@@ -133,6 +133,7 @@ struct WorldImpl {
     void applyBodySettings(BodyState& b);
     void readdBody(BodyState& b);
     void updateMass(BodyState& b);
+    void useDirectShapeIfAlone(BodyState& b);
 
     // Builds every pending collider.
     void flush();

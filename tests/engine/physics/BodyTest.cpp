@@ -164,3 +164,39 @@ TEST(Rigidbody, SleepsWhenRestingAndWakes) {
     w.runFrames(2);
     EXPECT_GT(rb->transform().position().y, 1.05f);
 }
+
+TEST(Rigidbody, ContinuousCollisionStopsFastBodiesAtThinWalls) {
+    for (auto mode : {CollisionDetection::Discrete, CollisionDetection::Continuous}) {
+        bool continuous = mode == CollisionDetection::Continuous;
+        SCOPED_TRACE(continuous ? "continuous" : "discrete");
+        TestWorld w;
+        Scene& s = w.scene();
+        boxObject(s, "Parede", {0, 0, 0}, {4, 4, 0.1f});
+        GameObject* ball = s.createObject("Bola");
+        ball->transform().setPosition({0, 0, -3});
+        ball->addComponent<SphereCollider>()->setRadius(0.1f);
+        auto* rb = ball->addComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        rb->setCollisionDetection(mode);
+        rb->setVelocity({0, 0, 150});  // 3 m per step
+        w.runFor(0.2);
+        EXPECT_EQ(ball->transform().position().z < 0.0f, continuous);
+    }
+}
+
+TEST(Rigidbody, InterpolationShowsThePoseBetweenTheLastTwoSteps) {
+    TestWorld w;  // 1/64 s frames against 0.02 s steps: frames and steps do not line up
+    Rigidbody* rb = dynamicBox(w.scene(), "Caixa", {0, 0, 0}, {1, 1, 1});
+    rb->setUseGravity(false);
+    rb->setInterpolation(RigidbodyInterpolation::Interpolate);
+    rb->setVelocity({1, 0, 0});
+    w.runFor(0.5);
+    for (int i = 0; i < 8; ++i) {
+        w.runFrames(1);
+        float shown = rb->transform().position().x, simulated = rb->position().x;
+        EXPECT_LE(shown, simulated + 1e-5f);
+        EXPECT_GE(shown, simulated - 0.02f - 1e-5f);
+    }
+    // The simulation itself is not held back by what the Transform shows.
+    EXPECT_NEAR(rb->position().x, float(w.engine().time().fixedTime) - 0.02f, 0.05f);
+}
