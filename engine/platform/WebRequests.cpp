@@ -1,0 +1,172 @@
+#include "engine/platform/WebRequests.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool isPicture(const Bytes& b) {
+    static const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() >= 8 && std::equal(png, png + 8, b.begin())) return true;
+    return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
+
+std::string schemeOf(const std::string& url) {
+    auto colon = url.find("://");
+    std::string s = colon == std::string::npos ? "" : url.substr(0, colon);
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+struct Transfer {
+    CURL* easy = nullptr;
+    std::weak_ptr<WebRequest> owner;
+    WebRequests::Callback done;
+    Bytes body;
+    size_t maxBytes = 0;
+    bool overCap = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    static size_t write(char* data, size_t size, size_t count, void* self) {
+        auto* t = static_cast<Transfer*>(self);
+        size_t n = size * count;
+        if (t->body.size() + n > t->maxBytes) {
+            t->overCap = true;
+            return 0;  // makes curl stop with a write error
+        }
+        t->body.insert(t->body.end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + n);
+        return n;
+    }
+};
+
+struct WebRequests::Impl {
+    CURLM* multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+
+    void remove(Transfer* t) {
+        curl_multi_remove_handle(multi, t->easy);
+        curl_easy_cleanup(t->easy);
+        std::erase_if(transfers, [t](const auto& p) { return p.get() == t; });
+    }
+};
+
+WebRequests::WebRequests(Engine& engine, WebRequestOptions defaults)
+    : engine_(engine), defaults_(defaults), impl_(std::make_unique<Impl>()) {
+    initCurlOnce();
+    impl_->multi = curl_multi_init();
+}
+
+WebRequests::~WebRequests() {
+    for (auto& t : impl_->transfers) {
+        curl_multi_remove_handle(impl_->multi, t->easy);
+        curl_easy_cleanup(t->easy);
+    }
+    curl_multi_cleanup(impl_->multi);
+}
+
+std::shared_ptr<WebRequest> WebRequests::get(const std::string& url, WebContent content, Callback done) {
+    return get(url, content, defaults_, std::move(done));
+}
+
+std::shared_ptr<WebRequest> WebRequests::get(const std::string& url, WebContent content,
+                                             const WebRequestOptions& options, Callback done) {
+    auto request = std::make_shared<WebRequest>(url, content);
+    std::string scheme = schemeOf(url);
+    if (scheme != "http" && scheme != "https" && scheme != "file") {
+        // Failed at once, but answered in a later frame like every request.
+        request->finish(0, {}, "unsupported address: " + url);
+        if (done) engine_.mainThread().post([done, request] { done(*request); });
+        return request;
+    }
+    auto t = std::make_unique<Transfer>();
+    t->easy = curl_easy_init();
+    t->owner = request;
+    t->done = std::move(done);
+    t->maxBytes = options.maxBytes;
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(options.timeoutSeconds * 1000));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeoutSeconds * 1000));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "truckgame");
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_multi_add_handle(impl_->multi, e);
+    impl_->transfers.push_back(std::move(t));
+    return request;
+}
+
+void WebRequests::poll() {
+    // Transfers whose owner let go or cancelled are dropped without an answer.
+    std::vector<Transfer*> dropped;
+    for (auto& t : impl_->transfers) {
+        auto owner = t->owner.lock();
+        if (!owner || owner->cancelled()) dropped.push_back(t.get());
+    }
+    for (auto* t : dropped) impl_->remove(t);
+    if (impl_->transfers.empty()) return;
+
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = std::find_if(impl_->transfers.begin(), impl_->transfers.end(),
+                               [&](const auto& p) { return p->easy == msg->easy_handle; });
+        if (it == impl_->transfers.end()) continue;
+        Transfer* t = it->get();
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        std::string error;
+        CURLcode code = msg->data.result;
+        if (t->overCap || code == CURLE_FILESIZE_EXCEEDED)
+            error = "the response is larger than " + std::to_string(t->maxBytes) + " bytes";
+        else if (code == CURLE_OPERATION_TIMEDOUT)
+            error = "timed out";
+        else if (code != CURLE_OK)
+            error = t->errorText[0] ? t->errorText : curl_easy_strerror(code);
+        else if (status != 0 && (status < 200 || status >= 300))
+            error = "HTTP/1.1 " + std::to_string(status);
+        auto owner = t->owner.lock();
+        if (owner) {
+            if (error.empty() && owner->content() == WebContent::Picture && !isPicture(t->body))
+                error = "the response is not a PNG or JPEG picture";
+            owner->finish(status, error.empty() ? std::move(t->body) : Bytes{}, error);
+            if (!error.empty()) Log::warning("Web request ", owner->url(), " failed: ", error);
+            if (t->done) {
+                std::weak_ptr<WebRequest> weak = owner;
+                engine_.mainThread().post([done = std::move(t->done), weak] {
+                    auto r = weak.lock();
+                    if (r && !r->cancelled()) done(*r);
+                });
+            }
+        }
+        impl_->remove(t);
+    }
+}
+
+size_t WebRequests::active() const { return impl_->transfers.size(); }
+
+}  // namespace engine

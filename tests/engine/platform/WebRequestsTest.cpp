@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/WebRequests.h"
+#include "tests/common/TestWorld.h"
+#include "tests/engine/platform/LoopbackServer.h"
+
+using namespace engine;
+using testing_support::LoopbackServer;
+using testing_support::TestWorld;
+
+namespace {
+
+class WebRequestsTest : public ::testing::Test {
+protected:
+    WebRequestsTest() {
+        WebRequestOptions options;
+        options.timeoutSeconds = 0.3;
+        options.maxBytes = 1u << 20;
+        requests = &world.engine().setService(std::make_unique<WebRequests>(world.engine(), options));
+    }
+    // Steps frames until the predicate holds; the bound is wall-clock, as the transfers are.
+    bool stepUntil(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            world.runFrames(1);
+        }
+        return true;
+    }
+
+    LoopbackServer server;
+    TestWorld world;
+    WebRequests* requests = nullptr;
+};
+
+// Waits on a request in a timed sequence, the way game components use it.
+class Downloader : public Component {
+public:
+    std::weak_ptr<WebRequest> watched;
+    std::string url;
+    bool finished = false;
+    void start() override { startSequence(run()); }
+    Sequence run() {
+        auto request = engine().service<WebRequests>()->get(url);
+        watched = request;
+        // By reference: GCC 12 destroys a by-value capture of a co_await temporary twice when the sequence
+        // is destroyed while it waits.
+        co_await until([&request] { return request->done(); });
+        finished = true;
+    }
+};
+
+}  // namespace
+
+TEST_F(WebRequestsTest, OutcomesAgainstTheLoopbackServer) {
+    struct Case {
+        std::string path;
+        WebContent content;
+        bool ok;
+        long status;
+        std::string errorPart;
+    } cases[] = {
+        {"/ok", WebContent::Raw, true, 200, ""},
+        {"/missing", WebContent::Raw, false, 404, "404"},
+        {"/slow", WebContent::Raw, false, 0, "timed out"},
+        {"/big", WebContent::Raw, false, 200, "larger than"},
+        {"/png", WebContent::Picture, true, 200, ""},
+        {"/ok", WebContent::Picture, false, 200, "not a PNG"},
+        {"/redirect-file", WebContent::Raw, false, 302, ""},
+    };
+    std::vector<std::shared_ptr<WebRequest>> all;
+    int callbacks = 0;
+    for (auto& c : cases) all.push_back(requests->get(server.url(c.path), c.content, [&](const WebRequest&) { ++callbacks; }));
+    ASSERT_TRUE(stepUntil([&] { return callbacks == int(all.size()); }));
+    for (size_t i = 0; i < all.size(); ++i) {
+        const auto& r = *all[i];
+        const auto& c = cases[i];
+        EXPECT_TRUE(r.done()) << c.path;
+        EXPECT_EQ(r.ok(), c.ok) << c.path << ": " << r.error();
+        if (c.status) {
+            EXPECT_EQ(r.status(), c.status) << c.path;
+        }
+        EXPECT_NE(r.error().find(c.errorPart), std::string::npos) << c.path << ": " << r.error();
+        if (!c.ok) {
+            EXPECT_TRUE(r.body().empty()) << c.path;
+        }
+    }
+    EXPECT_EQ(toText(all[0]->body()), "hello");
+    EXPECT_EQ(requests->active(), 0u);
+}
+
+TEST_F(WebRequestsTest, AnswersComeInALaterFrame) {
+    bool called = false;
+    auto r = requests->get("gopher://example.org/", WebContent::Raw, [&](const WebRequest& q) {
+        called = true;
+        EXPECT_FALSE(q.ok());
+    });
+    EXPECT_FALSE(called) << "never inside the call that asked";
+    world.runFrames(1);
+    EXPECT_TRUE(called);
+    EXPECT_NE(r->error().find("unsupported"), std::string::npos);
+}
+
+TEST_F(WebRequestsTest, LocalFiles) {
+    auto file = world.dataDir() / "song.mp3";
+    ASSERT_TRUE(Files::writeAllBytes(file, Bytes{0xFF, 0xFB, 0x90, 0x00}));
+    auto found = requests->get("file://" + file.string(), WebContent::Audio);
+    auto missing = requests->get("file://" + (world.dataDir() / "none.mp3").string(), WebContent::Audio);
+    ASSERT_TRUE(stepUntil([&] { return found->done() && missing->done(); }));
+    EXPECT_TRUE(found->ok()) << found->error();
+    EXPECT_EQ(found->body(), (Bytes{0xFF, 0xFB, 0x90, 0x00}));
+    EXPECT_FALSE(missing->ok());
+    EXPECT_FALSE(missing->error().empty());
+}
+
+TEST_F(WebRequestsTest, CancelledOrReleasedRequestsStopAndAreNotAnswered) {
+    bool answered = false;
+    auto cancelled = requests->get(server.url("/slow"), WebContent::Raw, [&](const WebRequest&) { answered = true; });
+    auto dropped = requests->get(server.url("/slow"), WebContent::Raw, [&](const WebRequest&) { answered = true; });
+    world.runFrames(2);
+    EXPECT_EQ(requests->active(), 2u);
+    cancelled->cancel();
+    dropped.reset();
+    world.runFrames(1);
+    EXPECT_EQ(requests->active(), 0u);
+    world.runFrames(2);
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(cancelled->done());
+}
+
+TEST_F(WebRequestsTest, StoppedSequenceReleasesItsRequest) {
+    world.load([&](Scene& scene) {
+        auto* d = scene.createObject("Downloader")->addComponent<Downloader>();
+        d->url = server.url("/slow");
+    });
+    world.runFrames(2);
+    auto* d = world.scene().findObjectsOfType<Downloader>().front();
+    ASSERT_FALSE(d->watched.expired());
+    EXPECT_EQ(requests->active(), 1u);
+    auto watched = d->watched;
+    world.scene().destroy(&d->gameObject());
+    world.runFrames(2);
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(requests->active(), 0u);
+}
