@@ -33,6 +33,8 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args) {
             if (value(v)) o.screenshot = v;
         } else if (a == "--data-dir") {
             if (value(v)) o.dataDir = v;
+        } else if (a == "--test-scene") {
+            if (value(v)) o.testScene = v;
         } else if (a == "--size") {
             if (value(v)) {
                 auto x = v.find('x');
@@ -51,5 +53,6 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args) {
 }
 
 const char* GameOptions::usage() {
-    return "usage: truckgame [--headless] [--seconds N] [--screenshot FILE.png] [--data-dir DIR] [--size WxH]";
+    return "usage: truckgame [--headless] [--seconds N] [--screenshot FILE.png] [--data-dir DIR] [--size WxH] "
+           "[--test-scene NAME]";
 }

@@ -9,6 +9,7 @@ struct GameOptions {
     std::optional<double> seconds;     // stop after this much game time
     std::optional<std::string> screenshot;  // save a PNG of the last frame here
     std::optional<std::string> dataDir;     // persistent data folder
+    std::optional<std::string> testScene;   // run this test scene instead of the game
     int width = 1280, height = 720;
     std::string error;                 // set when the command line is wrong
 

@@ -1,20 +1,33 @@
-// The game executable: runs the game scene in a window, or headless for tests and servers.
+// The game executable: runs the game scene (or a test scene) in a window, or headless for tests and servers.
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "apps/game/GameOptions.h"
+#include "apps/game/TestScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/window/GameWindow.h"
 #include "game/scene/GameScene.h"
 
 namespace {
+
+constexpr float kFixedFrameTime = 1.0f / 64.0f;
+
+engine::Engine::SceneBuilder sceneBuilder(const GameOptions& options) {
+    if (!options.testScene) return game::buildGameScene;
+    return findTestScene(*options.testScene)->build;
+}
+
 int runHeadless(const GameOptions& options) {
+    if (options.screenshot) engine::Log::warning("No screenshot without a window (--headless)");
     engine::Engine engine;
     game::installServices(engine, options.dataDir);
-    engine.loadScene(game::buildGameScene);
-    engine::HeadlessRunner runner(engine);
+    engine.loadScene(sceneBuilder(options));
+    engine::HeadlessRunner runner(engine, kFixedFrameTime);
     if (options.seconds) {
         runner.runFor(*options.seconds);
     } else {
@@ -23,16 +36,46 @@ int runHeadless(const GameOptions& options) {
     engine.notifyApplicationQuit();
     return 0;
 }
+
+// With --seconds the game steps that much game time in fixed frames (as headless does), so a screenshot shows
+// the same moment on every machine; without it, frames follow the clock until the window is closed.
+int runWindowed(const GameOptions& options) {
+    engine::Engine engine;
+    game::installServices(engine, options.dataDir);
+    engine::GameWindow window;
+    // The 3D back end plugs in here; without one the window draws a plain sky.
+    std::unique_ptr<engine::WorldRenderer> world;
+    if (!window.open({options.width, options.height, "Truck Game"}, std::move(world))) return 1;
+    engine.loadScene(sceneBuilder(options));
+
+    const bool fixed = options.seconds.has_value();
+    const long frames = fixed ? std::max(1L, long(std::ceil(*options.seconds / kFixedFrameTime - 1e-9))) : -1;
+    auto last = std::chrono::steady_clock::now();
+    bool saved = !options.screenshot;
+    for (long i = 0; frames < 0 || i < frames; ++i) {
+        if (!window.pollEvents(engine) || engine.quitRequested()) break;
+        auto now = std::chrono::steady_clock::now();
+        const float real = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        engine.step(fixed ? kFixedFrameTime : real);
+        window.render(engine.scene());
+        if (options.screenshot && (i + 1 == frames || !fixed)) saved = window.saveScreenshot(*options.screenshot);
+        window.present();
+    }
+    engine.notifyApplicationQuit();
+    return saved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     GameOptions options = GameOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.error.empty() && options.testScene && !findTestScene(*options.testScene))
+        options.error = "unknown test scene " + *options.testScene + " (there are: " + testSceneNames() + ")";
     if (!options.error.empty()) {
         if (options.error != "help") std::fprintf(stderr, "%s\n", options.error.c_str());
         std::fprintf(stderr, "%s\n", GameOptions::usage());
         return options.error == "help" ? 0 : 2;
     }
-    if (options.headless) return runHeadless(options);
-    engine::Log::warning("No window back end in this build yet; running headless");
-    return runHeadless(options);
+    return options.headless ? runHeadless(options) : runWindowed(options);
 }

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+ToggleGroup* Toggle::group() const { return group_.get(); }
+
 void Toggle::setGroup(ToggleGroup* g) {
     if (auto* old = group_.get()) old->unregisterToggle(*this);
     group_ = g;

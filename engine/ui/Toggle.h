@@ -18,7 +18,7 @@ public:
     void setIsOn(bool on) { set(on, true); }
     void setIsOnWithoutNotify(bool on) { set(on, false); }
 
-    ToggleGroup* group() const { return group_.get(); }
+    ToggleGroup* group() const;
     void setGroup(ToggleGroup* g);
 
     void onPointerClick(const PointerEventData&) override;

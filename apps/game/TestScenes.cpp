@@ -1,0 +1,21 @@
+#include "apps/game/TestScenes.h"
+
+#include "apps/game/testscenes/WidgetsScene.h"
+
+namespace {
+const TestScene kTestScenes[] = {
+    {"widgets", buildWidgetsScene},
+};
+}  // namespace
+
+const TestScene* findTestScene(const std::string& name) {
+    for (const TestScene& s : kTestScenes)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+std::string testSceneNames() {
+    std::string names;
+    for (const TestScene& s : kTestScenes) names += (names.empty() ? "" : ", ") + std::string(s.name);
+    return names;
+}

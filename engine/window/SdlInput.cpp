@@ -1,0 +1,130 @@
+#include "engine/window/SdlInput.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+
+Key keyOf(SDL_Scancode s) {
+    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return Key(int(Key::A) + (s - SDL_SCANCODE_A));
+    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return Key(int(Key::Num1) + (s - SDL_SCANCODE_1));
+    if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12) return Key(int(Key::F1) + (s - SDL_SCANCODE_F1));
+    switch (s) {
+        case SDL_SCANCODE_0: return Key::Num0;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Return;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_LCTRL: return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL: return Key::RightControl;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_HOME: return Key::Home;
+        case SDL_SCANCODE_END: return Key::End;
+        default: return Key::Unknown;
+    }
+}
+
+}  // namespace
+
+// Fingers take the lowest free number; the mouse is finger 0 on the desktop, as a touch would be.
+int SdlInput::fingerFor(SDL_FingerID id) {
+    if (auto it = fingers_.find(id); it != fingers_.end()) return it->second;
+    for (int n = mouseDown_ ? 1 : 0;; ++n) {
+        bool used = false;
+        for (auto& [k, v] : fingers_) used = used || v == n;
+        if (!used) return fingers_[id] = n;
+    }
+}
+
+void SdlInput::handle(const SDL_Event& e, Engine& engine, float width, float height, float pixelsPerPoint) {
+    Input& input = engine.input();
+    EventSystem& ui = engine.scene().system<EventSystem>();
+    auto mouseAt = [&](int x, int y) { return Vec2{float(x) * pixelsPerPoint, height - float(y) * pixelsPerPoint}; };
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const Vec2 p = mouseAt(e.button.x, e.button.y);
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            input.setMouse(p, button, down);
+            if (button != 0) break;
+            mouseDown_ = down;
+            if (down) {
+                input.touchDown(0, p);
+                ui.pointerDown(0, p);
+            } else {
+                input.touchUp(0, p);
+                ui.pointerUp(0, p);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            const Vec2 p = mouseAt(e.motion.x, e.motion.y);
+            input.setMousePosition(p);
+            if (mouseDown_) input.touchMove(0, p);
+            ui.pointerMove(0, p);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            ui.scroll(mouseAt(x, y), -float(e.wheel.y) * 40.0f);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vec2 p{e.tfinger.x * width, height - e.tfinger.y * height};
+            const int id = fingerFor(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+                input.touchDown(id, p);
+                ui.pointerDown(id, p);
+            } else if (e.type == SDL_FINGERMOTION) {
+                input.touchMove(id, p);
+                ui.pointerMove(id, p);
+            } else {
+                input.touchUp(id, p);
+                ui.pointerUp(id, p);
+                fingers_.erase(e.tfinger.fingerId);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
+            input.setKey(keyOf(e.key.keysym.scancode), down);
+            if (down && ui.focused()) {
+                if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ui.backspace();
+                if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
+                    ui.submit();
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            input.typeText(e.text.text);
+            ui.type(e.text.text);
+            break;
+        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            input.setGamepadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            input.setGamepadAxis(e.caxis.axis, float(e.caxis.value) / 32767.0f);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace engine
