@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct ServiceAdState;
+
 class ScriptedAdService : public AdService {
 public:
     struct Outcome {
@@ -40,17 +42,16 @@ public:
     const std::vector<std::string>& requests() const { return requests_; }
     const std::vector<std::shared_ptr<BannerAd>>& banners() const { return banners_; }
 
-    class Ad;
-
 private:
-    friend class Ad;
     Outcome nextOutcome();
+    template <class Ad>
+    void load(const std::string& unitId, bool rewarded, LoadCallback<Ad> done);
 
     Engine& engine_;
     std::deque<Outcome> script_;
     std::vector<std::string> requests_;
     std::vector<std::shared_ptr<BannerAd>> banners_;
-    std::shared_ptr<Ad> showing_;
+    std::shared_ptr<ServiceAdState> showing_;
     int initializeCalls_ = 0;
 };
 

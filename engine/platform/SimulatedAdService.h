@@ -29,6 +29,8 @@ public:
 
     explicit SimulatedAdService(Engine& engine, AdFill fill = AdFill::always(), uint64_t seed = 1);
     ~SimulatedAdService() override;
+    SimulatedAdService(const SimulatedAdService&) = delete;
+    SimulatedAdService& operator=(const SimulatedAdService&) = delete;
 
     void setFill(AdFill fill) { fill_ = fill; }
     const AdFill& fill() const { return fill_; }
@@ -49,6 +51,8 @@ public:
 
 private:
     bool fills();
+    template <class Ad>
+    void load(const std::string& unitId, bool rewarded, LoadCallback<Ad> done);
 
     Engine& engine_;
     AdFill fill_;

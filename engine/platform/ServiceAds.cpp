@@ -1,0 +1,37 @@
+#include "engine/platform/ServiceAds.h"
+
+namespace engine {
+
+void ServiceInterstitial::show() {
+    if (!canShow()) return;
+    state_->shown = true;
+    if (state_->present) state_->present(state_);
+}
+
+void ServiceRewarded::show(RewardCallback onReward) {
+    if (!canShow()) return;
+    state_->shown = true;
+    state_->onReward = std::move(onReward);
+    if (state_->present) state_->present(state_);
+}
+
+std::shared_ptr<FullScreenAd> makeServiceAd(const std::shared_ptr<ServiceAdState>& state) {
+    std::shared_ptr<FullScreenAd> ad;
+    if (state->rewarded)
+        ad = std::make_shared<ServiceRewarded>(state);
+    else
+        ad = std::make_shared<ServiceInterstitial>(state);
+    state->ad = ad;
+    return ad;
+}
+
+void finishServiceAd(Engine& engine, const std::shared_ptr<ServiceAdState>& state, std::optional<AdReward> reward) {
+    if (reward && state->rewarded && state->onReward)
+        engine.mainThread().post([done = std::move(state->onReward), r = *reward] { done(r); });
+    state->onReward = nullptr;
+    engine.mainThread().post([weak = state->ad] {
+        if (auto ad = weak.lock()) ad->closed.invoke();
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/platform/SimulatedAdService.h"
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/platform/ServiceAds.h"
+
+namespace engine {
+namespace {
+
+class SimulatedBanner : public BannerAd {
+public:
+    SimulatedBanner(Engine& engine, std::string unitId, std::function<bool()> fills)
+        : engine_(engine), unitId_(std::move(unitId)), fills_(std::move(fills)) {}
+
+    void load() override {
+        if (destroyed_) return;
+        bool filled = fills_();
+        engine_.mainThread().post([this, alive = std::weak_ptr<bool>(alive_), filled] {
+            if (alive.expired() || destroyed_) return;
+            loaded_ = filled;
+            if (!filled) Log::info("Simulated banner ", unitId_, ": no fill");
+        });
+    }
+    void destroy() override {
+        destroyed_ = true;
+        loaded_ = false;
+    }
+    bool isLoaded() const override { return loaded_; }
+    bool isDestroyed() const override { return destroyed_; }
+    const std::string& unitId() const override { return unitId_; }
+
+private:
+    Engine& engine_;
+    std::string unitId_;
+    std::function<bool()> fills_;
+    bool loaded_ = false;
+    bool destroyed_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // answers posted after this banner went are dropped
+};
+
+}  // namespace
+
+struct SimulatedAdService::Shared {
+    std::unique_ptr<AdPlaceholder> placeholder;
+    std::shared_ptr<ServiceAdState> showing;
+    std::weak_ptr<BannerAd> banner;
+    double lastTime = 0;
+};
+
+SimulatedAdService::SimulatedAdService(Engine& engine, AdFill fill, uint64_t seed)
+    : engine_(engine), fill_(fill), random_(seed), shared_(std::make_shared<Shared>()) {}
+
+SimulatedAdService::~SimulatedAdService() = default;
+
+bool SimulatedAdService::fills() {
+    switch (fill_.mode) {
+        case AdFill::Mode::Always: return true;
+        case AdFill::Mode::Never: return false;
+        case AdFill::Mode::Ratio: return std::uniform_real_distribution<double>(0, 1)(random_) < fill_.ratio;
+    }
+    return false;
+}
+
+std::shared_ptr<BannerAd> SimulatedAdService::createBanner(const std::string& unitId, AdSize, AdPosition position) {
+    if (auto old = shared_->banner.lock()) old->destroy();  // one banner on screen at a time
+    auto banner = std::make_shared<SimulatedBanner>(engine_, unitId, [this] { return fills(); });
+    shared_->banner = banner;
+    bannerPosition_ = position;
+    return banner;
+}
+
+template <class Ad>
+void SimulatedAdService::load(const std::string& unitId, bool rewarded, LoadCallback<Ad> done) {
+    bool filled = fills();
+    std::shared_ptr<Ad> ad;
+    if (filled) {
+        auto state = std::make_shared<ServiceAdState>();
+        state->unitId = unitId;
+        state->rewarded = rewarded;
+        state->responseInfo = "Simulated response for " + unitId + " (no network)";
+        std::weak_ptr<Shared> weakShared = shared_;
+        state->present = [weakShared, rewarded](const std::shared_ptr<ServiceAdState>& s) {
+            auto shared = weakShared.lock();
+            if (!shared || shared->placeholder) return;
+            auto kind = rewarded ? AdPlaceholder::Kind::Rewarded : AdPlaceholder::Kind::Interstitial;
+            shared->placeholder = std::make_unique<AdPlaceholder>(kind, s->unitId, placeholderSeconds);
+            shared->showing = s;
+        };
+        ad = std::static_pointer_cast<Ad>(makeServiceAd(state));
+    }
+    engine_.mainThread().post([done = std::move(done), ad] {
+        if (done) done(ad, ad ? std::string() : std::string("No fill (simulated)"));
+    });
+}
+
+void SimulatedAdService::loadInterstitial(const std::string& unitId, LoadCallback<InterstitialAd> done) {
+    load<InterstitialAd>(unitId, false, std::move(done));
+}
+
+void SimulatedAdService::loadRewarded(const std::string& unitId, LoadCallback<RewardedAd> done) {
+    load<RewardedAd>(unitId, true, std::move(done));
+}
+
+void SimulatedAdService::poll() {
+    // The countdown runs on the unscaled frame clock: a paused game still counts down its advertisement.
+    double now = engine_.time().unscaledTime;
+    double dt = now - shared_->lastTime;
+    shared_->lastTime = now;
+    auto& placeholder = shared_->placeholder;
+    if (!placeholder) return;
+    placeholder->tick(dt > 0 ? dt : 0);
+    if (!placeholder->closeRequested()) return;
+    std::optional<AdReward> reward;
+    if (placeholder->earned()) reward = AdReward{rewardType, rewardAmount};
+    finishServiceAd(engine_, shared_->showing, reward);
+    placeholder.reset();
+    shared_->showing.reset();
+}
+
+AdPlaceholder* SimulatedAdService::placeholder() { return shared_->placeholder.get(); }
+
+BannerAd* SimulatedAdService::banner() {
+    auto b = shared_->banner.lock();
+    return b && !b->isDestroyed() ? b.get() : nullptr;
+}
+
+}  // namespace engine
