@@ -3,35 +3,6 @@
 #include "engine/platform/ServiceAds.h"
 
 namespace engine {
-namespace {
-
-class ScriptedBanner : public BannerAd {
-public:
-    ScriptedBanner(Engine& engine, std::string unitId) : engine_(engine), unitId_(std::move(unitId)) {}
-    void load() override {
-        if (destroyed_) return;
-        engine_.mainThread().post([this, alive = std::weak_ptr<bool>(alive_)] {
-            if (!alive.expired() && !destroyed_) loaded_ = true;
-        });
-    }
-    void destroy() override {
-        destroyed_ = true;
-        loaded_ = false;
-    }
-    bool isLoaded() const override { return loaded_; }
-    bool isDestroyed() const override { return destroyed_; }
-    const std::string& unitId() const override { return unitId_; }
-
-private:
-    Engine& engine_;
-    std::string unitId_;
-    bool loaded_ = false;
-    bool destroyed_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
-
-}  // namespace
-
 ScriptedAdService::Outcome ScriptedAdService::nextOutcome() {
     if (script_.empty()) return {};
     Outcome o = std::move(script_.front());
@@ -41,7 +12,7 @@ ScriptedAdService::Outcome ScriptedAdService::nextOutcome() {
 
 std::shared_ptr<BannerAd> ScriptedAdService::createBanner(const std::string& unitId, AdSize, AdPosition) {
     requests_.push_back("banner:" + unitId);
-    auto banner = std::make_shared<ScriptedBanner>(engine_, unitId);
+    auto banner = std::make_shared<ServiceBanner>(engine_, unitId, nullptr);
     banners_.push_back(banner);
     return banner;
 }

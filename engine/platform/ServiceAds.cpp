@@ -1,6 +1,18 @@
 #include "engine/platform/ServiceAds.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
+
+void ServiceBanner::load() {
+    if (destroyed_) return;
+    bool filled = !fills_ || fills_();
+    engine_.mainThread().post([this, alive = std::weak_ptr<bool>(alive_), filled] {
+        if (alive.expired() || destroyed_) return;
+        loaded_ = filled;
+        if (!filled) Log::info("Banner ", unitId_, ": no fill");
+    });
+}
 
 void ServiceInterstitial::show() {
     if (!canShow()) return;

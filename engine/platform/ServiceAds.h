@@ -46,6 +46,29 @@ private:
     std::shared_ptr<ServiceAdState> state_;
 };
 
+// A banner whose load is answered in a later frame, filled or not as `fills` says at the time of the load.
+class ServiceBanner : public BannerAd {
+public:
+    ServiceBanner(Engine& engine, std::string unitId, std::function<bool()> fills)
+        : engine_(engine), unitId_(std::move(unitId)), fills_(std::move(fills)) {}
+    void load() override;
+    void destroy() override {
+        destroyed_ = true;
+        loaded_ = false;
+    }
+    bool isLoaded() const override { return loaded_; }
+    bool isDestroyed() const override { return destroyed_; }
+    const std::string& unitId() const override { return unitId_; }
+
+private:
+    Engine& engine_;
+    std::string unitId_;
+    std::function<bool()> fills_;
+    bool loaded_ = false;
+    bool destroyed_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // answers posted after this banner went are dropped
+};
+
 // Makes the advertisement for a filled load.
 std::shared_ptr<FullScreenAd> makeServiceAd(const std::shared_ptr<ServiceAdState>& state);
 // Ends a shown advertisement: the reward (when earned and rewarded), then the closed event, both through the

@@ -2,45 +2,9 @@
 
 #include <optional>
 
-#include "engine/core/Log.h"
 #include "engine/platform/ServiceAds.h"
 
 namespace engine {
-namespace {
-
-class SimulatedBanner : public BannerAd {
-public:
-    SimulatedBanner(Engine& engine, std::string unitId, std::function<bool()> fills)
-        : engine_(engine), unitId_(std::move(unitId)), fills_(std::move(fills)) {}
-
-    void load() override {
-        if (destroyed_) return;
-        bool filled = fills_();
-        engine_.mainThread().post([this, alive = std::weak_ptr<bool>(alive_), filled] {
-            if (alive.expired() || destroyed_) return;
-            loaded_ = filled;
-            if (!filled) Log::info("Simulated banner ", unitId_, ": no fill");
-        });
-    }
-    void destroy() override {
-        destroyed_ = true;
-        loaded_ = false;
-    }
-    bool isLoaded() const override { return loaded_; }
-    bool isDestroyed() const override { return destroyed_; }
-    const std::string& unitId() const override { return unitId_; }
-
-private:
-    Engine& engine_;
-    std::string unitId_;
-    std::function<bool()> fills_;
-    bool loaded_ = false;
-    bool destroyed_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // answers posted after this banner went are dropped
-};
-
-}  // namespace
-
 struct SimulatedAdService::Shared {
     std::unique_ptr<AdPlaceholder> placeholder;
     std::shared_ptr<ServiceAdState> showing;
@@ -64,7 +28,7 @@ bool SimulatedAdService::fills() {
 
 std::shared_ptr<BannerAd> SimulatedAdService::createBanner(const std::string& unitId, AdSize, AdPosition position) {
     if (auto old = shared_->banner.lock()) old->destroy();  // one banner on screen at a time
-    auto banner = std::make_shared<SimulatedBanner>(engine_, unitId, [this] { return fills(); });
+    auto banner = std::make_shared<ServiceBanner>(engine_, unitId, [this] { return fills(); });
     shared_->banner = banner;
     bannerPosition_ = position;
     return banner;
