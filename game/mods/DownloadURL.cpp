@@ -45,11 +45,12 @@ engine::Sequence DownloadURL::DownloadZipFiles() {
     auto request = web->get(url, engine::WebContent::Raw);
     engine::Log::info("Start downloading Zip file...");
     // `request` lives in this sequence: stopping the sequence releases (and so cancels) it.
-    struct Done {
-        bool* flag;
-        ~Done() { *flag = false; }
-    } done{&baixando_};
-    co_await engine::until([request] { return request->done(); });
+    std::weak_ptr<engine::WebRequest> watched = request;
+    co_await engine::until([watched] {
+        auto r = watched.lock();
+        return !r || r->done();
+    });
+    baixando_ = false;
     if (!request->ok()) {
         engine::Log::error(request->error());
         co_return;

@@ -22,6 +22,8 @@ public:
     std::string folderPath;
 
     void start() override;
+    // A download stopped with its panel no longer blocks the button.
+    void onDisable() override { baixando_ = false; }
 
     // The download button.
     void solicitarDownload();

@@ -58,6 +58,10 @@ void ModMapSystem::selecionarMapa(const std::string& pastaMapa) {
         ModLoading::showProgress(txtProgresso.get(), lang.get(), kProgress, arquivosCarregados, totalArquivos);
     };
     reports.finished = [this] { concluir(); };
+    reports.supersededLoaded = [this](engine::GameObject& root, const std::string&) {
+        ModLoading::park(root, spawnMap.get());
+        listMaps.emplace_back(&root);
+    };
     batch_.start(*this, files, std::move(reports));
 }
 

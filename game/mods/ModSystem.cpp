@@ -13,6 +13,7 @@
 #include "game/mods/PastaRefMod.h"
 #include "game/presentation/HUDGame.h"
 #include "game/shell/Languages.h"
+#include "game/shell/PexloManager.h"
 #include "game/trucks/SelecaoCarro.h"
 
 namespace game {
@@ -119,6 +120,7 @@ void ModSystem::ativarConcessionaria() {
         dimensionarDesbloqueios();
         listarMods();
     }
+    if (pexlo) pexlo->DestroyAd();
 }
 
 void ModSystem::ativarConcessionariaProfile() {
@@ -130,6 +132,7 @@ void ModSystem::ativarConcessionariaProfile() {
         dimensionarDesbloqueios();
         listarMods();
     }
+    if (pexlo) pexlo->DestroyAd();
 }
 
 void ModSystem::listarMods() {

@@ -17,6 +17,7 @@ class LoadReboque;
 class SelecaoCarro;
 class Languages;
 class HUDGame;
+class PexloManager;
 
 class ModSystem : public engine::Component {
 public:
@@ -31,6 +32,7 @@ public:
     engine::Ref<SelecaoCarro> selecao;
     engine::Ref<Languages> lang;
     engine::Ref<HUDGame> hud;
+    engine::Ref<PexloManager> pexlo;
     // Where every loaded truck template is parked.
     engine::Ref<engine::GameObject> spawnMap;
     engine::Ref<engine::GameObject> listaContainer;

@@ -30,7 +30,10 @@ bool ModelBatch::start(engine::Component& owner, const std::vector<std::string>&
         engine::ModelLoadCallbacks cb;
         cb.bindTo(owner);
         cb.loaded = [this, generation](engine::GameObject& root, const std::string& path) {
-            if (generation != generation_) return;
+            if (generation != generation_) {
+                if (reports_.supersededLoaded) reports_.supersededLoaded(root, path);
+                return;
+            }
             if (reports_.loaded) reports_.loaded(root, path);
             count(generation, true);
         };

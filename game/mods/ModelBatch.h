@@ -30,6 +30,8 @@ public:
         std::function<void()> counted;
         // Once every file of the batch is counted.
         std::function<void()> finished;
+        // A root loaded for a batch that a newer one superseded: not counted, but it exists in the scene.
+        std::function<void(engine::GameObject& root, const std::string& path)> supersededLoaded;
     };
 
     // Every "*.fbx" below `folder` (sorted by path); then every "__MACOSX" folder below it is deleted. Files that
