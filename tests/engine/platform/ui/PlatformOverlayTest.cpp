@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/DesktopFilePicker.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/SimulatedAdService.h"
+#include "engine/platform/ui/PlatformOverlay.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "tests/common/TestWorld.h"
+
+using namespace engine;
+using testing_support::TempDir;
+using testing_support::TestWorld;
+
+namespace {
+
+struct OverlayWorld {
+    TestWorld world;
+    TempDir home;
+    DesktopFilePicker* picker = nullptr;
+    SimulatedAdService* ads = nullptr;
+    PlatformOverlay* overlay = nullptr;
+
+    OverlayWorld() {
+        picker = static_cast<DesktopFilePicker*>(&world.engine().setService<FilePicker>(
+            std::make_unique<DesktopFilePicker>(world.engine(), home.path())));
+        ads = static_cast<SimulatedAdService*>(
+            &world.engine().setService<AdService>(std::make_unique<SimulatedAdService>(world.engine())));
+        world.load([this](Scene& s) { overlay = s.createObject("Platform")->addComponent<PlatformOverlay>(); });
+        world.runFrames(1);
+    }
+    std::vector<std::string> shownEntries() const {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < overlay->entryButtons().size(); ++i)
+            if (overlay->entryButtons()[i]->gameObject().activeInHierarchy())
+                out.push_back(overlay->entryLabels()[i]->text());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(PlatformOverlay, FileBrowserPanelFollowsThePicker) {
+    OverlayWorld w;
+    ASSERT_TRUE(Files::writeAllText(w.home / "profile.png", "x"));
+    ASSERT_TRUE(Files::writeAllText(w.home / "song.mp3", "x"));
+    std::filesystem::create_directories(w.home / "Fotos");
+    ASSERT_TRUE(Files::writeAllText(w.home / "Fotos" / "truck.jpg", "x"));
+    EXPECT_FALSE(w.overlay->browserPanel()->activeSelf());
+
+    std::optional<std::string> answer = "unset";
+    w.picker->pickFile(FilePicker::imageKind, [&](const std::optional<std::string>& p) { answer = p; });
+    w.world.runFrames(1);
+    ASSERT_TRUE(w.overlay->browserPanel()->activeSelf());
+    EXPECT_EQ(w.overlay->folderLabel()->text(), w.home.path().string());
+    EXPECT_EQ(w.shownEntries(), (std::vector<std::string>{"Fotos/", "profile.png"}));
+
+    w.overlay->entryButtons()[0]->onClick.invoke();  // into Fotos
+    w.world.runFrames(1);
+    EXPECT_EQ(w.shownEntries(), (std::vector<std::string>{"truck.jpg"}));
+    w.overlay->upButton()->onClick.invoke();
+    w.world.runFrames(1);
+    EXPECT_EQ(w.shownEntries(), (std::vector<std::string>{"Fotos/", "profile.png"}));
+    w.overlay->entryButtons()[1]->onClick.invoke();
+    w.world.runFrames(1);
+    EXPECT_EQ(answer, (w.home / "profile.png").string());
+    EXPECT_FALSE(w.overlay->browserPanel()->activeSelf());
+
+    w.picker->pickFile("", [&](const std::optional<std::string>& p) { answer = p; });
+    w.world.runFrames(1);
+    w.overlay->cancelButton()->onClick.invoke();
+    w.world.runFrames(1);
+    EXPECT_EQ(answer, std::nullopt);
+}
+
+TEST(PlatformOverlay, AdPlaceholderCountdownAndBannerStrip) {
+    OverlayWorld w;
+    auto banner = w.ads->createBanner("banner-unit", AdSize::Banner, AdPosition::Top);
+    banner->load();
+    w.world.runFrames(2);
+    EXPECT_TRUE(w.overlay->bannerStrip()->activeSelf());
+
+    std::shared_ptr<RewardedAd> ad;
+    w.ads->loadRewarded("r", [&](std::shared_ptr<RewardedAd> a, const std::string&) { ad = a; });
+    w.world.runFrames(1);
+    ASSERT_TRUE(ad);
+    int rewards = 0;
+    ad->show([&](const AdReward&) { ++rewards; });
+    w.world.runFrames(1);
+    ASSERT_TRUE(w.overlay->placeholderPanel()->activeSelf());
+    EXPECT_FALSE(w.overlay->bannerStrip()->activeSelf()) << "the placeholder covers the screen";
+    EXPECT_EQ(w.overlay->countdownLabel()->text(), "5");
+    w.world.runFor(SimulatedAdService::placeholderSeconds);
+    EXPECT_EQ(w.overlay->countdownLabel()->text(), "Reward earned - close");
+    w.overlay->closeButton()->onClick.invoke();
+    w.world.runFrames(2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(w.overlay->placeholderPanel()->activeSelf());
+    banner->destroy();
+    w.world.runFrames(1);
+    EXPECT_FALSE(w.overlay->bannerStrip()->activeSelf());
+}
