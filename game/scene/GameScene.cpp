@@ -2,13 +2,18 @@
 
 #include <memory>
 
+#include "engine/assets/AssimpModelLoader.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioLoader.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/platform/DesktopFilePicker.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SimulatedAdService.h"
 #include "engine/platform/SystemWebBrowser.h"
 #include "game/freight/Guincho.h"
 #include "game/mods/ModSystem.h"
+#include "game/mods/scene_mods.h"
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/scene_presentation.h"
 #include "game/shell/CreateProfile.h"
@@ -29,6 +34,10 @@ void installServices(engine::Engine& engine, const std::optional<std::string>& d
     engine.setService<engine::WebBrowser>(std::make_unique<engine::SystemWebBrowser>());
     engine.setService<engine::FilePicker>(std::make_unique<engine::DesktopFilePicker>(engine));
     engine.setService<engine::AdService>(std::make_unique<engine::SimulatedAdService>(engine));
+    engine.setService<engine::ModelLoader>(std::make_unique<engine::AssimpModelLoader>(engine));
+    engine.setService<engine::WebRequests>(std::make_unique<engine::WebRequests>(engine));
+    if (!engine.service<engine::AudioDevice>()) engine.setService<engine::AudioDevice>(engine::openAudioDevice(engine));
+    engine.setService<engine::AudioLoader>(std::make_unique<engine::AudioLoader>(engine));
 }
 
 void buildGameScene(engine::Scene& scene) {
@@ -37,7 +46,7 @@ void buildGameScene(engine::Scene& scene) {
 
     // Dealership, truck catalogue and tow service: their own scene parts fill them as they land.
     auto* selecao = scene.createObject("SelecaoCarro")->addComponent<SelecaoCarro>();
-    auto* mods = scene.createObject("ModSystem")->addComponent<ModSystem>();
+    auto* mods = buildModsScene(scene, records, selecao, nullptr, shell.languages, shell.pexlo).mod;
     auto* guincho = scene.createObject("Guincho")->addComponent<Guincho>();
     selecao->hudGame = records.hudGame;
     selecao->mod = mods;
