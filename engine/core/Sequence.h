@@ -10,6 +10,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -94,8 +95,15 @@ inline detail::WaitAwaiter frames(int64_t n) {
     return {SequenceWait{SequenceWait::Kind::Frames, 0, 0, 0, n < 1 ? 1 : n, {}}};
 }
 inline detail::WaitAwaiter nextFrame() { return frames(1); }
-inline detail::WaitAwaiter until(std::function<bool()> predicate) {
-    return {SequenceWait{SequenceWait::Kind::Until, 0, 0, 0, 0, std::move(predicate)}};
+// GCC 12 destroys the temporaries of a co_await expression twice when a suspended sequence is stopped, so a
+// predicate written in place must be trivially destructible: capture by reference (the sequence's locals live
+// in its frame) or keep a predicate with owning captures in a named local.
+template <class Predicate>
+detail::WaitAwaiter until(Predicate&& predicate) {
+    static_assert(std::is_lvalue_reference_v<Predicate> ||
+                      std::is_trivially_destructible_v<std::remove_reference_t<Predicate>>,
+                  "until(): capture by reference, or pass a named predicate (see the comment above)");
+    return {SequenceWait{SequenceWait::Kind::Until, 0, 0, 0, 0, std::function<bool()>(std::forward<Predicate>(predicate))}};
 }
 
 // True when a suspended sequence may resume at the given time and frame.

@@ -46,7 +46,7 @@ engine::Sequence DownloadURL::DownloadZipFiles() {
     engine::Log::info("Start downloading Zip file...");
     // `request` lives in this sequence: stopping the sequence releases (and so cancels) it.
     std::weak_ptr<engine::WebRequest> watched = request;
-    co_await engine::until([watched] {
+    co_await engine::until([&watched] {
         auto r = watched.lock();
         return !r || r->done();
     });

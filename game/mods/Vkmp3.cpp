@@ -70,7 +70,7 @@ engine::Sequence Vkmp3::TocarMP3(std::string path) {
     }
     // The picked path is opened as a file, never turned into an address.
     auto request = loader->load(path);
-    co_await engine::until([request] { return request->isDone(); });
+    co_await engine::until([&request] { return request->isDone(); });
     if (!request->succeeded()) {
         status("Erro ao carregar MP3: " + request->error());
         co_return;

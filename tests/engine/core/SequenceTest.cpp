@@ -159,3 +159,19 @@ TEST(Invoke, DelayedAndRepeatingCallsByName) {
     w.runFor(1.0);
     EXPECT_EQ(rep, 5);
 }
+
+TEST(Sequence, StoppingAWaitReleasesValueCapturesOnce) {
+    TestWorld w;
+    auto* h = w.scene().createObject("h")->addComponent<Host>();
+    auto token = std::make_shared<int>(7);
+    auto seq = [](std::shared_ptr<int> t) -> Sequence {
+        auto zero = [t] { return *t == 0; };  // owning captures live in a named local
+        co_await until(zero);
+        co_await until([&t] { return *t == 1; });
+    };
+    h->startSequence(seq(token));
+    w.runFrames(2);
+    h->stopAllSequences();
+    w.runFrames(1);  // stopped sequences are freed at the end of the frame
+    EXPECT_EQ(token.use_count(), 1);
+}
