@@ -2,7 +2,7 @@
 
 namespace engine {
 
-JointSpec ConfigurableJoint::spec() const {
+JointSpec ConfigurableJoint::params() const {
     JointSpec s = baseSpec();
     JointMotion motions[6] = {xMotion, yMotion, zMotion, angularXMotion, angularYMotion, angularZMotion};
     for (int i = 0; i < 6; ++i) s.motion[i] = motions[i];

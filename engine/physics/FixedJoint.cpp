@@ -2,7 +2,7 @@
 
 namespace engine {
 
-JointSpec FixedJoint::spec() const {
+JointSpec FixedJoint::params() const {
     JointSpec s = baseSpec();  // every motion locked
     s.keepRelativePose = true;
     return s;

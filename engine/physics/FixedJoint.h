@@ -6,7 +6,7 @@ namespace engine {
 
 class FixedJoint : public Joint {
 public:
-    JointSpec spec() const override;
+    JointSpec params() const override;
 };
 
 }  // namespace engine

@@ -65,7 +65,7 @@ public:
     Vec3 currentForce() const;
     Vec3 currentTorque() const;
 
-    virtual JointSpec spec() const = 0;
+    virtual JointSpec params() const = 0;
 
 protected:
     JointSpec baseSpec() const;

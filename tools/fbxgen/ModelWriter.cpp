@@ -75,20 +75,20 @@ void addBox(aiMesh& m, unsigned& v, unsigned& f, const BoxSpec& b) {
         }
 }
 
-aiMaterial* material(const MaterialSpec& spec) {
+aiMaterial* material(const MaterialSpec& params) {
     auto* m = new aiMaterial;
-    aiString name(spec.name);
+    aiString name(params.name);
     m->AddProperty(&name, AI_MATKEY_NAME);
-    aiColor3D diffuse(spec.color.r, spec.color.g, spec.color.b);
+    aiColor3D diffuse(params.color.r, params.color.g, params.color.b);
     m->AddProperty(&diffuse, 1, AI_MATKEY_COLOR_DIFFUSE);
-    float opacity = spec.opacity;
+    float opacity = params.opacity;
     m->AddProperty(&opacity, 1, AI_MATKEY_OPACITY);
-    if (spec.shadingModel != 0) {
-        int mode = spec.shadingModel;
+    if (params.shadingModel != 0) {
+        int mode = params.shadingModel;
         m->AddProperty(&mode, 1, AI_MATKEY_SHADING_MODEL);
     }
-    if (!spec.texture.empty()) {
-        aiString path(spec.texture);
+    if (!params.texture.empty()) {
+        aiString path(params.texture);
         m->AddProperty(&path, AI_MATKEY_TEXTURE_DIFFUSE(0));
     }
     return m;
@@ -97,29 +97,29 @@ aiMaterial* material(const MaterialSpec& spec) {
 struct Builder {
     std::vector<aiMesh*> meshes;
 
-    aiNode* node(const NodeSpec& spec, aiNode* parent, unsigned materialCount) {
-        auto* n = new aiNode(spec.name);
+    aiNode* node(const NodeSpec& params, aiNode* parent, unsigned materialCount) {
+        auto* n = new aiNode(params.name);
         n->mParent = parent;
-        n->mTransformation = localMatrix(spec);
-        if (!spec.boxes.empty()) {
+        n->mTransformation = localMatrix(params);
+        if (!params.boxes.empty()) {
             // One mesh per node: the FBX writer splits a node with several meshes into same-named children.
             n->mNumMeshes = 1;
             n->mMeshes = new unsigned[1]{unsigned(meshes.size())};
-            meshes.push_back(boxMesh(spec.boxes, spec.name, materialCount));
+            meshes.push_back(boxMesh(params.boxes, params.name, materialCount));
         }
-        if (!spec.children.empty()) {
-            n->mNumChildren = unsigned(spec.children.size());
+        if (!params.children.empty()) {
+            n->mNumChildren = unsigned(params.children.size());
             n->mChildren = new aiNode*[n->mNumChildren];
-            for (size_t i = 0; i < spec.children.size(); ++i)
-                n->mChildren[i] = node(spec.children[i], n, materialCount);
+            for (size_t i = 0; i < params.children.size(); ++i)
+                n->mChildren[i] = node(params.children[i], n, materialCount);
         }
         return n;
     }
 };
 
-std::unique_ptr<aiScene> buildScene(const ModelSpec& spec) {
+std::unique_ptr<aiScene> buildScene(const ModelSpec& params) {
     auto scene = std::make_unique<aiScene>();
-    std::vector<MaterialSpec> mats = spec.materials;
+    std::vector<MaterialSpec> mats = params.materials;
     if (mats.empty()) mats.emplace_back().name = "Default";
 
     scene->mNumMaterials = unsigned(mats.size());
@@ -129,7 +129,7 @@ std::unique_ptr<aiScene> buildScene(const ModelSpec& spec) {
     Builder b;
     NodeSpec root;
     root.name = "RootNode";
-    root.children = spec.nodes;
+    root.children = params.nodes;
     scene->mRootNode = b.node(root, nullptr, scene->mNumMaterials);
     scene->mNumMeshes = unsigned(b.meshes.size());
     scene->mMeshes = new aiMesh*[std::max<size_t>(1, b.meshes.size())];
@@ -143,8 +143,8 @@ std::unique_ptr<aiScene> buildScene(const ModelSpec& spec) {
 
 }  // namespace
 
-bool writeModel(const ModelSpec& spec, const std::filesystem::path& file, std::string* error, Format format) {
-    auto scene = buildScene(spec);
+bool writeModel(const ModelSpec& params, const std::filesystem::path& file, std::string* error, Format format) {
+    auto scene = buildScene(params);
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     Assimp::Exporter exporter;

@@ -11,7 +11,7 @@ namespace fbxgen {
 enum class Format { Fbx, AssimpBinary };
 
 // Returns false and fills `error` when the file cannot be written.
-bool writeModel(const ModelSpec& spec, const std::filesystem::path& file, std::string* error = nullptr,
+bool writeModel(const ModelSpec& params, const std::filesystem::path& file, std::string* error = nullptr,
                 Format format = Format::Fbx);
 
 }  // namespace fbxgen

@@ -103,7 +103,7 @@ void WorldImpl::syncJoints() {
         BodyState* a = own ? own->state_.ptr : nullptr;
         BodyState* b = connected ? connected->state_.ptr : nullptr;
         bool ready = a && (!connected || b) && a != b;
-        if (j.constraint && (j.a != a || j.b != b || connected != j.builtConnected || !(owner.spec() == j.built)))
+        if (j.constraint && (j.a != a || j.b != b || connected != j.builtConnected || !(owner.params() == j.built)))
             dropJoint(j);
         if (!j.constraint && ready) buildJoint(j);
     }
@@ -111,7 +111,7 @@ void WorldImpl::syncJoints() {
 
 void WorldImpl::buildJoint(JointState& j) {
     Joint& owner = *j.owner;
-    JointSpec s = owner.spec();
+    JointSpec s = owner.params();
     Rigidbody* connected = owner.connectedBody.get();
     BodyState* a = owner.getComponent<Rigidbody>()->state_.ptr;
     BodyState* b = connected ? connected->state_.ptr : nullptr;

@@ -20,12 +20,12 @@ std::unique_ptr<btCollisionShape> boxShape(Vec3 size, Vec3 s) {
     return box;
 }
 
-std::unique_ptr<btCollisionShape> capsuleShape(const ShapeSpec& spec, Vec3 s) {
-    int axis = spec.direction < 0 || spec.direction > 2 ? 1 : spec.direction;
+std::unique_ptr<btCollisionShape> capsuleShape(const ShapeSpec& params, Vec3 s) {
+    int axis = params.direction < 0 || params.direction > 2 ? 1 : params.direction;
     float along = s[axis];
     float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-    float radius = std::max(kMinExtent, spec.radius * across);
-    float cylinder = std::max(0.0f, spec.height * along - 2.0f * radius);
+    float radius = std::max(kMinExtent, params.radius * across);
+    float cylinder = std::max(0.0f, params.height * along - 2.0f * radius);
     if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
     if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
     return std::make_unique<btCapsuleShape>(radius, cylinder);
@@ -55,8 +55,8 @@ bool copyMesh(const Mesh& mesh, Vec3 s, BuiltShape& out) {
     return !out.vertices.empty();
 }
 
-void meshShape(const ShapeSpec& spec, Vec3 s, bool convex, BuiltShape& out) {
-    if (!spec.mesh || !copyMesh(*spec.mesh, s, out)) return;
+void meshShape(const ShapeSpec& params, Vec3 s, bool convex, BuiltShape& out) {
+    if (!params.mesh || !copyMesh(*params.mesh, s, out)) return;
     if (convex) {
         auto hull = std::make_unique<btConvexHullShape>(out.vertices.data(), int(out.vertices.size() / 3),
                                                         int(3 * sizeof(btScalar)));
@@ -77,22 +77,22 @@ void meshShape(const ShapeSpec& spec, Vec3 s, bool convex, BuiltShape& out) {
 
 }  // namespace
 
-BuiltShape buildShape(const ShapeSpec& spec, Vec3 scale, bool forceConvex) {
+BuiltShape buildShape(const ShapeSpec& params, Vec3 scale, bool forceConvex) {
     Vec3 s{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
     BuiltShape out;
-    switch (spec.kind) {
+    switch (params.kind) {
         case ShapeSpec::Box:
-            out.shape = boxShape(spec.size, s);
+            out.shape = boxShape(params.size, s);
             break;
         case ShapeSpec::Sphere:
-            out.shape = std::make_unique<btSphereShape>(std::max(kMinExtent, spec.radius * std::max(s.x, std::max(s.y, s.z))));
+            out.shape = std::make_unique<btSphereShape>(std::max(kMinExtent, params.radius * std::max(s.x, std::max(s.y, s.z))));
             break;
         case ShapeSpec::Capsule:
-            out.shape = capsuleShape(spec, s);
+            out.shape = capsuleShape(params, s);
             break;
         case ShapeSpec::TriangleMesh:
         case ShapeSpec::ConvexMesh:
-            meshShape(spec, s, forceConvex || spec.kind == ShapeSpec::ConvexMesh, out);
+            meshShape(params, s, forceConvex || params.kind == ShapeSpec::ConvexMesh, out);
             break;
     }
     return out;

@@ -165,7 +165,7 @@ struct WorldImpl {
     bool acceptsQuery(const ColliderState& c, uint32_t mask, TriggerQuery triggers) const;
 };
 
-BuiltShape buildShape(const ShapeSpec& spec, Vec3 worldScale, bool forceConvex);
+BuiltShape buildShape(const ShapeSpec& params, Vec3 worldScale, bool forceConvex);
 // Pose of `object` relative to `ancestor` (unscaled metres in the ancestor's frame).
 void relativePose(const GameObject& object, const GameObject& ancestor, Vec3& position, Quat& rotation);
 
