@@ -1,14 +1,25 @@
-// Our model loader on 16 generated FBX files (parsed on all cores, built into the scene) against assimp's
-// importer reading the same files one after another; and one file through each.
+// Our model loader on 16 generated FBX files (parsed on worker threads, built into the scene) against assimp's
+// importer reading the same files one after another on the calling thread; and one file through each.
+//
+// The machine these run on is shared and its speed drifts by several times within seconds, so each benchmark
+// times our side and the floor alternately inside every iteration (swapping which goes first) and prints both
+// totals and their ratio; two benchmarks run seconds apart would compare two different machines.
 #include <assimp/Importer.hpp>
-#include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
-#include "bench/BenchRatio.h"
+#include <benchmark/benchmark.h>
+
 #include "engine/assets/AssimpModelLoader.h"
 #include "engine/assets/ModelParser.h"
 #include "tools/fbxgen/ModelWriter.h"
@@ -16,16 +27,22 @@
 
 namespace {
 
-constexpr unsigned kFlags = aiProcess_Triangulate | aiProcess_SortByPType | aiProcess_GenSmoothNormals |
-                            aiProcess_LimitBoneWeights | aiProcess_ValidateDataStructure;
+namespace fs = std::filesystem;
+
+// The aim is stated for 8 cores; a bigger machine must not make our side look better than that.
+constexpr int kAimCores = 8;
+
+fs::path fileFolder() {
+    static fs::path dir = fs::temp_directory_path() / ("truckgame-bench-assets-" + std::to_string(getpid()));
+    return dir;
+}
 
 const std::vector<std::string>& files() {
     static std::vector<std::string> list = [] {
-        auto dir = std::filesystem::temp_directory_path() / "truckgame-bench-assets";
-        std::filesystem::create_directories(dir);
+        fs::create_directories(fileFolder());
         std::vector<std::string> out;
         for (int i = 0; i < 16; ++i) {
-            auto p = dir / ("model" + std::to_string(i) + ".fbx");
+            auto p = fileFolder() / ("model" + std::to_string(i) + ".fbx");
             fbxgen::writeModel(i % 4 == 3 ? fbxgen::mapModel() : fbxgen::truckModel(), p);
             out.push_back(p.string());
         }
@@ -34,52 +51,124 @@ const std::vector<std::string>& files() {
     return list;
 }
 
-void importSequential(benchmark::State& state, size_t count) {
-    for (auto _ : state)
-        for (size_t i = 0; i < count; ++i) {
-            Assimp::Importer importer;
-            importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
-            benchmark::DoNotOptimize(importer.ReadFile(files()[i], kFlags));
-        }
-}
-
-void loadWithOurLoader(benchmark::State& state, size_t count) {
-    engine::Engine e;
-    e.loadScene({});
-    engine::AssimpModelLoader loader(e);
-    for (auto _ : state) {
-        size_t done = 0;
-        engine::ModelLoadCallbacks cb;
-        cb.loaded = [&](engine::GameObject& root, const std::string&) {
-            ++done;
-            e.scene().destroyImmediate(&root);
-        };
-        cb.error = [&](const std::string&) { ++done; };
-        for (size_t i = 0; i < count; ++i) loader.load(files()[i], cb);
-        while (done < count) e.step(1.0f / 64.0f);
+// The floor: assimp alone, with the same post-processing and the same settings as our parser.
+void importWithAssimp(size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        Assimp::Importer importer;
+        importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
+        const aiScene* scene = importer.ReadFile(files()[i], engine::modelImportFlags());
+        if (!scene) std::abort();
+        benchmark::DoNotOptimize(scene);
     }
 }
 
-void ParseSingle(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(engine::parseModelFile(files()[0]));
+// What a game frame loop sees: load() for each file, frames stepped until every root is in the scene.
+void loadWithOurLoader(engine::Engine& e, engine::AssimpModelLoader& loader, size_t count) {
+    size_t done = 0;
+    engine::ModelLoadCallbacks cb;
+    cb.loaded = [&](engine::GameObject& root, const std::string&) {
+        ++done;
+        e.scene().destroyImmediate(&root);
+    };
+    cb.error = [&](const std::string&) { std::abort(); };
+    for (size_t i = 0; i < count; ++i) loader.load(files()[i], cb);
+    while (done < count) e.step(1.0f / 64.0f);
 }
 
-void AssimpSequential16(benchmark::State& s) { importSequential(s, 16); }
-void OurLoader16(benchmark::State& s) { loadWithOurLoader(s, 16); }
-void AssimpSingle(benchmark::State& s) { importSequential(s, 1); }
-void OurLoaderSingle(benchmark::State& s) { loadWithOurLoader(s, 1); }
+using Clock = std::chrono::steady_clock;
+
+double secondsOf(const std::function<void()>& fn) {
+    auto start = Clock::now();
+    fn();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Times `ours` and `floor` once each per iteration; the iteration time reported is ours. The ratio printed is
+// the median of the iterations' own ratios, so a burst of load from elsewhere that hits a few iterations
+// does not decide it.
+void paired(benchmark::State& state, const std::function<void()>& ours, const std::function<void()>& floor) {
+    double oursTotal = 0, floorTotal = 0;
+    std::vector<double> ratios;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double o, f;
+        if (oursFirst) {
+            o = secondsOf(ours);
+            f = secondsOf(floor);
+        } else {
+            f = secondsOf(floor);
+            o = secondsOf(ours);
+        }
+        oursFirst = !oursFirst;
+        oursTotal += o;
+        floorTotal += f;
+        ratios.push_back(o / f);
+        state.SetIterationTime(o);
+    }
+    double n = double(state.iterations());
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ours_ms"] = oursTotal / n * 1e3;
+    state.counters["floor_ms"] = floorTotal / n * 1e3;
+    state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+}
+
+void Loader16(benchmark::State& state) {
+    engine::Engine e;
+    e.loadScene({});
+    int threads = std::min(kAimCores, int(std::max(1u, std::thread::hardware_concurrency())));
+    engine::AssimpModelLoader loader(e, threads);
+    state.counters["threads"] = loader.threadCount();
+    paired(state, [&] { loadWithOurLoader(e, loader, 16); }, [] { importWithAssimp(16); });
+}
+
+void LoaderSingle(benchmark::State& state) {
+    engine::Engine e;
+    e.loadScene({});
+    engine::AssimpModelLoader loader(e);
+    paired(state, [&] { loadWithOurLoader(e, loader, 1); }, [] { importWithAssimp(1); });
+}
+
+// Parsing and conversion alone, on the calling thread: what our loader adds to assimp before any hand-off.
+void ParseSingle(benchmark::State& state) {
+    paired(state, [] { benchmark::DoNotOptimize(engine::parseModelFile(files()[0])); },
+           [] { importWithAssimp(1); });
+}
+
+BENCHMARK(Loader16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(LoaderSingle)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ParseSingle)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, benchmark::Counter> ratios;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (auto& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.counters.count("ratio"))
+                ratios[r.benchmark_name()] = r.counters.at("ratio");
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
 
 }  // namespace
 
-BENCHMARK(AssimpSequential16)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OurLoader16)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(AssimpSingle)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OurLoaderSingle)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ParseSingle)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv) {
-    return bench::runWithRatios(argc, argv,
-                                {{"OurLoader16/real_time", "AssimpSequential16/real_time", "<= 0.35 on 8 cores"},
-                                 {"OurLoaderSingle/real_time", "AssimpSingle/real_time", "<= 1.1"},
-                                 {"ParseSingle/real_time", "AssimpSingle/real_time", "parse and convert only"}});
+    files();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::map<std::string, std::string> aims = {
+        {"Loader16/manual_time", "<= 0.35 on 8 cores"},
+        {"LoaderSingle/manual_time", "<= 1.1"},
+        {"ParseSingle/manual_time", "parse and convert only"},
+    };
+    std::printf("\n");
+    for (auto& [name, ratio] : reporter.ratios) {
+        auto aim = aims.find(name);
+        std::printf("ratio %-26s ours / assimp alone = %.3f  (aim: %s)\n", name.c_str(), double(ratio),
+                    aim == aims.end() ? "-" : aim->second.c_str());
+    }
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(fileFolder(), ec);
+    return 0;
 }

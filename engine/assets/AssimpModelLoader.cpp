@@ -6,6 +6,10 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "engine/assets/ModelParser.h"
 #include "engine/image/Texture.h"
 
@@ -14,6 +18,15 @@ namespace {
 
 constexpr float kProgressStep = 0.05f;  // smallest change worth a progress report
 
+// The cores this process may run on (a container or `taskset` may allow fewer than the machine has).
+int usableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+#endif
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 struct Job {
     std::string path;
     ModelLoadCallbacks callbacks;
@@ -21,32 +34,45 @@ struct Job {
 
 }  // namespace
 
+// One per worker thread: a worker sleeps on its own condition, so the loader chooses which one wakes.
+struct Worker {
+    std::condition_variable wake;
+    bool called = false;  // taken off the idle stack by load()
+    std::thread thread;
+};
+
 // Shared with the queued reports, so a report that outlives the loader finds it gone and does nothing harmful.
 struct AssimpModelLoader::State : std::enable_shared_from_this<AssimpModelLoader::State> {
     Engine* engine;
     std::mutex mutex;
-    std::condition_variable wake;
     std::deque<Job> jobs;
-    std::vector<std::thread> workers;
+    std::vector<std::unique_ptr<Worker>> workers;
+    // Idle workers, the most recently idle last. A new file goes to that one: its core's caches and its heap
+    // arena are still warm from the previous file, where waking the longest-idle worker starts every file cold.
+    std::vector<Worker*> idle;
     std::atomic<bool> stopping{false};
     std::atomic<size_t> pending{0};
     ModelBuilder::TextureDecoder decoder;  // main thread only
 
-    void work();
+    void work(Worker& self);
     void run(Job job);
 };
 
-void AssimpModelLoader::State::work() {
+void AssimpModelLoader::State::work(Worker& self) {
+    std::unique_lock lock(mutex);
     for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mutex);
-            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
-            if (stopping) return;
-            job = std::move(jobs.front());
-            jobs.pop_front();
+        if (stopping) return;
+        if (jobs.empty()) {
+            self.called = false;
+            idle.push_back(&self);
+            self.wake.wait(lock, [&] { return stopping || self.called; });
+            continue;
         }
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
         run(std::move(job));
+        lock.lock();
     }
 }
 
@@ -102,8 +128,9 @@ void AssimpModelLoader::State::run(Job job) {
 
 AssimpModelLoader::AssimpModelLoader(Engine& engine, int threads) : state_(std::make_shared<State>()) {
     state_->engine = &engine;
-    int n = threads > 0 ? threads : int(std::max(1u, std::thread::hardware_concurrency()));
-    for (int i = 0; i < n; ++i) state_->workers.emplace_back([s = state_.get()] { s->work(); });
+    int n = threads > 0 ? threads : usableCores();
+    for (int i = 0; i < n; ++i) state_->workers.push_back(std::make_unique<Worker>());
+    for (auto& w : state_->workers) w->thread = std::thread([s = state_.get(), w = w.get()] { s->work(*w); });
 }
 
 AssimpModelLoader::~AssimpModelLoader() {
@@ -112,17 +139,23 @@ AssimpModelLoader::~AssimpModelLoader() {
         state_->stopping = true;
         state_->jobs.clear();
     }
-    state_->wake.notify_all();
-    for (auto& t : state_->workers) t.join();
+    for (auto& w : state_->workers) w->wake.notify_one();
+    for (auto& w : state_->workers) w->thread.join();
 }
 
 void AssimpModelLoader::load(const std::string& path, ModelLoadCallbacks callbacks) {
     state_->pending.fetch_add(1);
+    Worker* next = nullptr;
     {
         std::lock_guard lock(state_->mutex);
         state_->jobs.push_back({path, std::move(callbacks)});
+        if (!state_->idle.empty()) {
+            next = state_->idle.back();
+            state_->idle.pop_back();
+            next->called = true;
+        }
     }
-    state_->wake.notify_one();
+    if (next) next->wake.notify_one();
 }
 
 size_t AssimpModelLoader::pending() const { return state_->pending.load(); }

@@ -10,7 +10,7 @@ namespace engine {
 
 class AssimpModelLoader : public ModelLoader {
 public:
-    // `threads` 0: one per processor core.
+    // `threads` 0: one per processor core the process may use.
     explicit AssimpModelLoader(Engine& engine, int threads = 0);
     ~AssimpModelLoader() override;
     AssimpModelLoader(const AssimpModelLoader&) = delete;

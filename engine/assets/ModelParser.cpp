@@ -224,6 +224,8 @@ struct Converter {
 
 }  // namespace
 
+unsigned modelImportFlags() { return kImportFlags; }
+
 std::string shaderForShading(int shadingModel, bool transparent) {
     switch (shadingModel) {
         case -1:
