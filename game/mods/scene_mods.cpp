@@ -1,12 +1,12 @@
 #include "game/mods/scene_mods.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/assets/ModelBuilder.h"
 #include "engine/assets/ModelParser.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/freight/GPS.h"
@@ -42,6 +42,10 @@ const Color kPanel(0.08f, 0.12f, 0.18f, 0.97f);
 const Color kButton(0.20f, 0.45f, 0.75f, 1);
 const Color kDelete(0.70f, 0.20f, 0.20f, 1);
 const Color kCard(0.15f, 0.20f, 0.28f, 1);
+
+// The archive the download button fetches; the settings store key below overrides it on a device.
+constexpr const char* kDownloadUrl = "https://example.com/truck-mods/model.zip";
+constexpr const char* kDownloadUrlKey = "ModDownloadURL";
 
 // A built-in template made from one of the fixture generator's stock models, parked inactive.
 GameObject* builtInTemplate(engine::Scene& scene, const fbxgen::ModelSpec& spec, const std::string& name) {
@@ -114,6 +118,12 @@ ModsScene buildModsScene(engine::Scene& scene, const PresentationScene& records,
     auto* truckCard = widgets::button(*out.menuConcessionaria, "CardCaminhao", {0, 0}, {320, 180}, "", kCard);
     widgets::image(truckCard->gameObject(), "TruckImage", {0, 0}, {300, 160})->raycastTarget = false;
     truckCard->gameObject().setActive(false);
+    // The selected truck: picture above the side panel, name and price on it (filled by SelecaoCarro).
+    hud.imgTruck = widgets::image(*out.menuConcessionaria, "ImgTruck", {760, 0}, {320, 180});
+    hud.imgTruck->raycastTarget = false;
+    hud.nomeCaminhao = widgets::label(*hud.menu2, "NomeCaminhao", {0, 60}, {340, 60}, "Genérico", 30);
+    hud.precoTXT = widgets::label(*hud.menu2, "PrecoCaminhao", {0, 0}, {340, 50}, "Valor Não Configurado", 26,
+                                  engine::TextAnchor::MiddleCenter, Color(0.55f, 0.90f, 0.55f, 1));
     out.menuConcessionaria->setActive(false);
 
     auto* mod = system.addComponent<ModSystem>();
@@ -190,7 +200,11 @@ ModsScene buildModsScene(engine::Scene& scene, const PresentationScene& records,
     download->inputFieldLink = widgets::inputField(*extras, "Link", {-60, 120}, {300, 50}, "Link do mod");
     download->botaoDownload = widgets::button(*extras, "BtnDownload", {170, 120}, {110, 50}, "Baixar", kButton);
     download->textoStatus = widgets::label(*extras, "StatusDownload", {0, 70}, {440, 40}, "", 20);
-    if (const char* url = std::getenv("TRUCKGAME_MOD_DOWNLOAD_URL")) download->url = url;
+    download->url = kDownloadUrl;
+    if (auto* settings = scene.engine().service<engine::SettingsStore>()) {
+        const std::string configured = settings->getString(kDownloadUrlKey);
+        if (!configured.empty()) download->url = configured;
+    }
 
     auto* music = extras->addComponent<Vkmp3>();
     music->audioSource = extras->addComponent<engine::AudioSource>();

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -12,6 +14,10 @@ class HUDGame : public engine::Component {
 public:
     // Dealership: rent the selected truck by watching a rewarded advertisement.
     engine::Ref<engine::Button> watchAdsButton;
+    // Dealership: the selected truck's name, price and picture.
+    engine::Ref<engine::Text> nomeCaminhao;
+    engine::Ref<engine::Text> precoTXT;
+    engine::Ref<engine::Image> imgTruck;
     // Main menu; the same panel as HudMenu::menuPrincipal.
     engine::Ref<engine::GameObject> menuPrincipal;
     // Dealership panel and its two side panels, shown when the catalogue opens.

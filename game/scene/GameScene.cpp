@@ -12,6 +12,7 @@
 #include "engine/platform/SimulatedAdService.h"
 #include "engine/platform/SystemWebBrowser.h"
 #include "game/freight/Guincho.h"
+#include "game/freight/scene_freight.h"
 #include "game/mods/ModSystem.h"
 #include "game/mods/scene_mods.h"
 #include "game/presentation/HUDGame.h"
@@ -46,7 +47,8 @@ void buildGameScene(engine::Scene& scene) {
 
     // Dealership, truck catalogue and tow service: their own scene parts fill them as they land.
     auto* selecao = scene.createObject("SelecaoCarro")->addComponent<SelecaoCarro>();
-    auto* mods = buildModsScene(scene, records, selecao, nullptr, shell.languages, shell.pexlo).mod;
+    auto* fretes = buildFreightScene(scene, records);
+    auto* mods = buildModsScene(scene, records, selecao, fretes, shell.languages, shell.pexlo).mod;
     auto* guincho = scene.createObject("Guincho")->addComponent<Guincho>();
     selecao->hudGame = records.hudGame;
     selecao->mod = mods;

@@ -2,13 +2,32 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/mods/DadosCaminhao.h"
 #include "game/mods/ModSystem.h"
+#include "game/presentation/HUDGame.h"
 
 namespace game {
 
 void SelecaoCarro::UpdateHUD() {
-    // Stand-in until the dealership panel lands.
-    engine::Log::info("[stub] SelecaoCarro.UpdateHUD");
+    // Only the name, picture and price so far; the buttons, save binding and camera come with the dealership.
+    if (!mod || mod->listVehicles.empty()) return;
+    HUDGame* hud = mod->hud.get();
+    if (!hud) return;
+    auto* dados = vehiclePrefab ? vehiclePrefab->getComponent<DadosCaminhao>() : nullptr;
+    const bool carregados = mod->modsCarregados;
+    if (hud->nomeCaminhao) {
+        // Names come from mod files: shown as written.
+        hud->nomeCaminhao->setPlainText(carregados && dados && !dados->nome.empty() ? dados->nome : "Genérico");
+    }
+    if (hud->imgTruck && dados) {
+        hud->imgTruck->setSprite(dados->img);
+        hud->imgTruck->setNativeSize();
+    }
+    if (hud->precoTXT) {
+        hud->precoTXT->setPlainText(carregados && dados && dados->precoCaminhao > 0
+                                        ? brl_.currency(dados->precoCaminhao)
+                                        : "Valor Não Configurado");
+    }
 }
 
 void SelecaoCarro::instanceVehicle(int index, engine::GameObject* spawn) {

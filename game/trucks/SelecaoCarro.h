@@ -1,6 +1,6 @@
 #pragma once
 // The dealership and drive controller. Only what the game shell calls exists so far: the selected index, the
-// run's unlock flags, the current truck, the dealership refresh and the first drive; the dealership itself and
+// run's unlock flags, the current truck, the dealership refresh (name, picture and price) and the first drive; the dealership itself and
 // the drive starts are built with the trucks.
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "engine/platform/NumberFormat.h"
 
 namespace game {
 
@@ -31,6 +32,10 @@ public:
     void instanceVehicle(int index, engine::GameObject* spawnPosition);
     // The first drive of a new profile, hosted by the caller (profile creation).
     engine::Sequence InitializeTruckProfile();
+
+private:
+    // Formats prices.
+    engine::NumberFormat brl_ = engine::NumberFormat::ptBR();
 };
 
 }  // namespace game
