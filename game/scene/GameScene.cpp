@@ -11,6 +11,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SimulatedAdService.h"
 #include "engine/platform/SystemWebBrowser.h"
+#include "engine/platform/ui/PlatformOverlay.h"
 #include "game/freight/Guincho.h"
 #include "game/freight/scene_freight.h"
 #include "game/mods/ModSystem.h"
@@ -42,6 +43,8 @@ void installServices(engine::Engine& engine, const std::optional<std::string>& d
 }
 
 void buildGameScene(engine::Scene& scene) {
+    // The desktop forms of the platform services: file browser, banner strip, advertisement placeholder.
+    scene.createObject("PlatformOverlay")->addComponent<engine::PlatformOverlay>();
     const PresentationScene records = buildPresentationScene(scene);
     const ShellScene shell = buildShellScene(scene, records, ShellConfig::fromEnvironment());
 

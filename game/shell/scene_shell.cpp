@@ -100,7 +100,7 @@ GameObject* cardMenu(GameObject& parent, const std::string& name, const char* pt
 
 struct Pictures {
     std::vector<std::shared_ptr<engine::Sprite>> roads, flags, avatars, logos, trucks;
-    std::shared_ptr<engine::Sprite> wheel, dot;
+    std::shared_ptr<engine::Sprite> wheel, pointer, dot, blankAvatar, blankLogo, blankTruck;
 };
 
 Pictures drawPictures() {
@@ -115,6 +115,10 @@ Pictures drawPictures() {
         else if (n.rfind("truck", 0) == 0) p.trucks.push_back(s);
         else if (n == "wheel") p.wheel = s;
         else if (n == "dot") p.dot = s;
+        else if (n == "pointer") p.pointer = s;
+        else if (n == "blank_avatar") p.blankAvatar = s;
+        else if (n == "blank_logo") p.blankLogo = s;
+        else if (n == "blank_truck") p.blankTruck = s;
     }
     return p;
 }
@@ -162,15 +166,15 @@ void buildMainMenu(ShellScene& s, const PresentationScene& r, const Pictures& pi
 
     // The player's card, top left.
     GameObject* card = widgets::panel(menu, "Perfil", {-700, 390}, {480, 260}, Color(0, 0, 0, 0.35f));
-    p.profileImage.push_back(widgets::image(*card, "FotoPerfil", {-160, 50}, {130, 130}));
-    p.enterpriseImage.push_back(widgets::image(*card, "FotoEmpresa", {-160, -75}, {100, 100}));
+    p.profileImage.push_back(widgets::image(*card, "FotoPerfil", {-160, 50}, {130, 130}, pictures.blankAvatar));
+    p.enterpriseImage.push_back(widgets::image(*card, "FotoEmpresa", {-160, -75}, {100, 100}, pictures.blankLogo));
     p.profileNameText.push_back(widgets::label(*card, "Nome", {60, 80}, {300, 50}, "", 32,
                                                engine::TextAnchor::MiddleLeft));
     p.nameEnterpriseText.push_back(widgets::label(*card, "Empresa", {60, 20}, {300, 50}, "", 28,
                                                   engine::TextAnchor::MiddleLeft));
     p.levelText.push_back(widgets::label(*card, "Nivel", {60, -40}, {300, 50}, "Level 0", 28,
                                          engine::TextAnchor::MiddleLeft));
-    p.truckImage.push_back(widgets::image(*card, "CaminhaoInicial", {110, -95}, {160, 70}));
+    p.truckImage.push_back(widgets::image(*card, "CaminhaoInicial", {110, -95}, {160, 70}, pictures.blankTruck));
 
     s.dinheiro->dinheiroTXT.push_back(widgets::label(menu, "Dinheiro", {700, 440}, {440, 70}, "", 44,
                                                      engine::TextAnchor::MiddleRight, Color(0.5f, 1, 0.5f, 1)));
@@ -187,9 +191,9 @@ void buildMainMenu(ShellScene& s, const PresentationScene& r, const Pictures& pi
     auto* roleta = translatedButton(menu, "BtnRoleta", {-480, -360}, {300, 90}, "Roleta", "Prize wheel",
                                     "Ruleta", buttonGreen);
     bindShow(*roleta, *s.wheelPanel, true);
-    auto* idioma = translatedButton(menu, "BtnIdioma", {-160, -360}, {300, 90}, "Idioma", "Language", "Idioma",
-                                    buttonGrey);
-    widgets::image(idioma->gameObject(), "Bandeira", {-110, 0}, {60, 40})->raycastTarget = false;
+    // The language button's own picture is the current language's flag.
+    auto* idioma = widgets::button(menu, "BtnIdioma", {-160, -345}, {120, 80}, "", Color::white());
+    translated(menu, "RotuloIdioma", {-160, -410}, {300, 40}, "Idioma", "Language", "Idioma", 26);
     s.languages->btnLanguages = idioma;
     bindShow(*idioma, *r.languageMenu, true);
     s.links->openWebSite.push_back(translatedButton(menu, "BtnSiteMods", {160, -360}, {300, 90}, "Site de mods",
@@ -226,9 +230,9 @@ void buildProfileCreation(ShellScene& s, const PresentationScene& r, const Pictu
                               {0, "Logo da empresa", "Company logo", "Logo de la empresa"},
                               {560, "Caminhão inicial", "Starter truck", "Camión inicial"}};
     for (const Column& c : columns) translated(panel, "Rotulo", {c.x, 150}, {480, 50}, c.pt, c.en, c.es, 30);
-    p.profileImage.push_back(widgets::image(panel, "FotoPerfil", {-560, 0}, {220, 220}));
-    p.enterpriseImage.push_back(widgets::image(panel, "FotoEmpresa", {0, 0}, {220, 220}));
-    p.truckImage.push_back(widgets::image(panel, "FotoCaminhao", {560, 0}, {320, 160}));
+    p.profileImage.push_back(widgets::image(panel, "FotoPerfil", {-560, 0}, {220, 220}, pictures.blankAvatar));
+    p.enterpriseImage.push_back(widgets::image(panel, "FotoEmpresa", {0, 0}, {220, 220}, pictures.blankLogo));
+    p.truckImage.push_back(widgets::image(panel, "FotoCaminhao", {560, 0}, {320, 160}, pictures.blankTruck));
 
     GameObject* profileCards = nullptr;
     GameObject* enterpriseCards = nullptr;
@@ -279,8 +283,7 @@ void buildWheel(ShellScene& s, engine::Scene& scene, const Pictures& pictures) {
     translated(*panel, "Titulo", {0, 470}, {900, 80}, "Roleta de prêmios", "Prize wheel", "Ruleta de premios", 52);
     w.wheelImage = widgets::image(*panel, "ImagemRoleta", {0, 20}, {640, 640}, pictures.wheel);
     w.wheelImage->raycastTarget = false;
-    widgets::label(*panel, "Ponteiro", {0, 360}, {80, 80}, "▼", 64, engine::TextAnchor::MiddleCenter,
-                   Color(1, 1, 1, 1));
+    widgets::image(*panel, "Ponteiro", {0, 360}, {70, 70}, pictures.pointer)->raycastTarget = false;
     // Prizes by slot, clockwise from the pointer as the picture's slices are.
     w.premiosDinheiro = {500, 1000, 2000, 5000, 750, 1500, 3000, 10000};
     w.totalSlots = 8;

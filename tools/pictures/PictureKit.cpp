@@ -189,6 +189,12 @@ engine::Picture wheel(int size, int slots) {
     return c.take();
 }
 
+engine::Picture pointer(int size) {
+    Canvas c(size, size);
+    c.polygon({{size * 0.1f, size * 0.1f}, {size * 0.9f, size * 0.1f}, {size * 0.5f, size * 0.95f}}, {250, 250, 250});
+    return c.take();
+}
+
 engine::Picture dot(int size) {
     Canvas c(size, size);
     c.circle(size / 2.0f, size / 2.0f, size / 2.0f, {255, 255, 255});
@@ -206,7 +212,12 @@ std::vector<NamedPicture> menuPictures() {
     for (int i = 0; i < 4; ++i) out.push_back({"avatar" + std::to_string(i), avatar(128, backs[i], truckColours[i])});
     for (int i = 0; i < 4; ++i) out.push_back({"logo" + std::to_string(i), logo(128, backs[3 - i], {250, 250, 250}, 4 + i)});
     for (int i = 0; i < 3; ++i) out.push_back({"truck" + std::to_string(i), truck(256, 128, truckColours[i], {210, 225, 240})});
+    // Shown before the player picks anything.
+    out.push_back({"blank_avatar", avatar(128, {70, 78, 90}, {110, 118, 130})});
+    out.push_back({"blank_logo", logo(128, {70, 78, 90}, {110, 118, 130}, 5)});
+    out.push_back({"blank_truck", truck(256, 128, {110, 118, 130}, {70, 78, 90})});
     out.push_back({"wheel", wheel(512, 8)});
+    out.push_back({"pointer", pointer(64)});
     out.push_back({"dot", dot(32)});
     return out;
 }

@@ -25,6 +25,8 @@ engine::Picture truck(int width, int height, Rgba cab, Rgba background);
 // A wheel of `slots` equal slices, slice 0 centred at the top (pointing up), alternating colours.
 engine::Picture wheel(int size, int slots);
 engine::Picture dot(int size);
+// A triangle pointing down, the wheel's pointer.
+engine::Picture pointer(int size);
 
 // Every picture the menus use, by file name, as the generator writes them.
 struct NamedPicture {

@@ -7,7 +7,11 @@
 #include "engine/ui/Button.h"
 #include "game/presentation/HudMenu.h"
 #include "game/scene/GameScene.h"
+#include "engine/platform/ui/PlatformOverlay.h"
+#include "engine/ui/Text.h"
 #include "game/shell/CreateProfile.h"
+#include "game/shell/Dinheiro.h"
+#include "game/shell/SpinWheel.h"
 #include "tests/common/TestWorld.h"
 
 namespace {
@@ -50,4 +54,31 @@ TEST(GameScene, FirstRunCreatesAProfileAndTheNextLaunchOpensTheMainMenu) {
     EXPECT_FALSE(g.menus().createProfile->activeSelf());
     EXPECT_FALSE(g.menus().languageMenu->activeSelf());
     EXPECT_EQ(g.profile().inputNameProfile->text(), "Carla");
+}
+
+TEST(GameScene, SpinButtonShowsTheAdvertisementAndEarningItSpinsAndPays) {
+    Game g;
+    g.world.engine().random().seed(3);
+    g.launch();
+    g.world.runFor(10.1);
+    auto* wheel = g.world.scene().findObjectOfType<game::SpinWheel>(true);
+    auto* money = g.world.scene().findObjectOfType<game::Dinheiro>(true);
+    auto* overlay = g.world.scene().findObjectOfType<engine::PlatformOverlay>(true);
+    ASSERT_TRUE(wheel && money && overlay);
+    engine::Text* label = money->dinheiroTXT[0].get();
+    ASSERT_EQ(label->text(), "R$ 100.000,00");
+
+    g.world.scene().find("CanvasRoleta")->setActive(true);
+    wheel->spinButton->onPointerClick({});
+    g.world.runFrames(1);
+    ASSERT_TRUE(overlay->placeholderPanel()->activeSelf());
+    EXPECT_FALSE(wheel->isSpinning);
+    // Watched to the end, then closed: the reward arrives and the wheel turns.
+    g.world.runFor(5.1);
+    overlay->closeButton()->onPointerClick({});
+    ASSERT_TRUE(g.world.runUntil([&] { return wheel->isSpinning; }, 1));
+    EXPECT_FALSE(overlay->placeholderPanel()->activeSelf());
+    ASSERT_TRUE(g.world.runUntil([&] { return !wheel->isSpinning; }, 4));
+    EXPECT_GT(money->dinheiro, 100000.0f);
+    EXPECT_EQ(label->text(), money->brl.currency(money->dinheiro));
 }

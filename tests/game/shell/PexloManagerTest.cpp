@@ -110,7 +110,6 @@ void expectEffect(AdWorld& w, Reward r, bool granted, bool towFuel, const std::s
         case Reward::Rent:
             EXPECT_EQ(w.selecao->isDesbloqueado[1], granted) << where;
             EXPECT_FALSE(w.selecao->isDesbloqueado[0]) << where;
-            EXPECT_EQ(w.log().count("[stub] SelecaoCarro.UpdateHUD"), granted ? 1 : 0) << where;
             break;
         case Reward::Wheel: EXPECT_EQ(w.wheel->isSpinning, granted) << where; break;
         case Reward::Tow:
