@@ -130,22 +130,22 @@ void CreateProfile::loadProfile() {
     showName(profileNameText, name);
 }
 
-void CreateProfile::selecionarImagem(int index) {
-    if (index < 0 || size_t(index) >= profiles.size()) return;
-    showSprite(profileImage, profiles[size_t(index)]);
+void CreateProfile::pickBuiltIn(int index, const SpriteList& pictures, const ImageList& widgets, const char* key,
+                                const engine::Ref<engine::GameObject>& menu) {
+    if (index < 0 || size_t(index) >= pictures.size()) return;
+    showSprite(widgets, pictures[size_t(index)]);
     auto* store = engine().service<engine::SettingsStore>();
-    if (store) store->setInt(keyProfileImage, index);
-    if (menuSelect) menuSelect->setActive(false);
+    if (store) store->setInt(key, index);
+    if (menu) menu->setActive(false);
     if (store) store->save();
 }
 
+void CreateProfile::selecionarImagem(int index) {
+    pickBuiltIn(index, profiles, profileImage, keyProfileImage, menuSelect);
+}
+
 void CreateProfile::selecionarEnterprise(int index) {
-    if (index < 0 || size_t(index) >= enterprise.size()) return;
-    showSprite(enterpriseImage, enterprise[size_t(index)]);
-    auto* store = engine().service<engine::SettingsStore>();
-    if (store) store->setInt(keyEnterpriseImage, index);
-    if (menuEnterprise) menuEnterprise->setActive(false);
-    if (store) store->save();
+    pickBuiltIn(index, enterprise, enterpriseImage, keyEnterpriseImage, menuEnterprise);
 }
 
 void CreateProfile::selecionarCaminhao(int index) {

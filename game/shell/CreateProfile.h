@@ -64,6 +64,8 @@ public:
 private:
     void buildCards(const SpriteList& pictures, const engine::Ref<engine::GameObject>& card,
                     const engine::Ref<engine::GameObject>& parent, const char* iconPath, void (CreateProfile::*pick)(int));
+    void pickBuiltIn(int index, const SpriteList& pictures, const ImageList& widgets, const char* key,
+                     const engine::Ref<engine::GameObject>& menu);
     void onPicked(ImageType type, const std::string& path);
     void showLevel();
 };

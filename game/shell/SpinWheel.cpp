@@ -51,6 +51,8 @@ engine::Sequence SpinWheel::spin(int slot) {
     const float from = wheelImage ? wheelImage->rotation() : 0.0f;
     float t = 0;
     while (t < spinDuration) {
+        // A wheel hidden mid-spin settles at once: nobody is watching it turn.
+        if (!wheelImage || !wheelImage->gameObject().activeInHierarchy()) break;
         setAngle(easedAngle(from, final_, t, spinDuration));
         t += engine().time().deltaTime;
         co_await engine::nextFrame();

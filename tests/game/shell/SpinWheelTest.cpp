@@ -106,7 +106,9 @@ TEST(SpinWheel, SpinStartsAtTheCurrentAngleEndsOnTheDrawnSlotAndPaysIt) {
 }
 
 TEST(SpinWheel, HidingOrSwitchingOffMidSpinSettlesAtOnce) {
-    for (bool hide : {true, false}) {
+    enum class Cut { HideHost, SwitchOff, HidePanel };
+    for (Cut cut : {Cut::HideHost, Cut::SwitchOff, Cut::HidePanel}) {
+        const int hide = int(cut);
         ShellWorld w;
         WheelScene s;
         w.load(s.builder());
@@ -115,10 +117,12 @@ TEST(SpinWheel, HidingOrSwitchingOffMidSpinSettlesAtOnce) {
         const auto [slot, turns] = expectedDraw(7, 8, 3, 6);
         s.wheel->Girar();
         w.runFor(1);
-        if (hide)
-            s.host->setActive(false);
-        else
-            s.wheel->setEnabled(false);
+        if (cut == Cut::HideHost) s.host->setActive(false);
+        if (cut == Cut::SwitchOff) s.wheel->setEnabled(false);
+        if (cut == Cut::HidePanel) {
+            s.image->gameObject().setActive(false);
+            w.runFrames(1);
+        }
         EXPECT_FALSE(s.wheel->isSpinning) << hide;
         EXPECT_TRUE(s.button->interactable()) << hide;
         EXPECT_NEAR(s.image->rotation(), std::fmod(45.0f * float(slot) + 360.0f * float(turns), 360.0f), 1e-3f);
