@@ -1,10 +1,12 @@
 #include "apps/game/TestScenes.h"
 
+#include "apps/game/testscenes/TruckScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
 
 namespace {
 const TestScene kTestScenes[] = {
     {"widgets", buildWidgetsScene},
+    {"truck", buildTruckScene},
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/render/gl/GLRenderer.h"
 #include "engine/window/GameWindow.h"
 #include "game/scene/GameScene.h"
 
@@ -43,8 +44,7 @@ int runWindowed(const GameOptions& options) {
     engine::Engine engine;
     game::installServices(engine, options.dataDir);
     engine::GameWindow window;
-    // The 3D back end plugs in here; without one the window draws a plain sky.
-    std::unique_ptr<engine::WorldRenderer> world;
+    auto world = std::make_unique<engine::GLRenderer>();
     if (!window.open({options.width, options.height, "Truck Game"}, std::move(world))) return 1;
     engine.loadScene(sceneBuilder(options));
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/game/testscenes/TruckScene.h"
 #include "engine/image/Picture.h"
 #include "tests/common/TestWorld.h"
 
@@ -111,31 +113,40 @@ bool near(Pixel a, Pixel b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-}  // namespace
-
-TEST(GameWindow, WidgetsScreenshotShowsThePanelWhereItWasPlaced) {
+// Runs the game with a test scene on a private virtual display for `seconds` of game time and reads back its
+// screenshot into `shot`. Skips without Xvfb; fails the test when a step on the way fails.
+void screenshotOf(const std::string& scene, const std::string& seconds, int width, int height, engine::Picture& shot) {
     const std::string xvfb = findProgram("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is missing: install it with scripts/install-deps.sh to run this test";
     VirtualDisplay display(xvfb);
     ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
 
     testing_support::TempDir dir;
-    const std::string shot = (dir / "widgets.png").string();
+    const std::string file = (dir / (scene + ".png")).string();
     auto env = VirtualDisplay::currentEnvironment();
     env.push_back("DISPLAY=" + display.display());
     env.push_back("LIBGL_ALWAYS_SOFTWARE=1");
-    pid_t game = spawn(TRUCKGAME_EXE, {"truckgame", "--test-scene", "widgets", "--seconds", "0.25", "--size", "1280x720",
-                                       "--screenshot", shot, "--data-dir", (dir / "data").string()},
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    pid_t game = spawn(TRUCKGAME_EXE, {"truckgame", "--test-scene", scene, "--seconds", seconds, "--size", size,
+                                       "--screenshot", file, "--data-dir", (dir / "data").string()},
                        env);
     ASSERT_GT(game, 0);
     ASSERT_EQ(waitFor(game), 0);
 
-    std::ifstream in(shot, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::Picture p = engine::decodePicture(bytes);
-    ASSERT_TRUE(p.ok()) << p.error;
-    ASSERT_EQ(p.width, 1280);
-    ASSERT_EQ(p.height, 720);
+    shot = engine::decodePicture(bytes);
+    ASSERT_TRUE(shot.ok()) << shot.error;
+    ASSERT_EQ(shot.width, width);
+    ASSERT_EQ(shot.height, height);
+}
+
+}  // namespace
+
+TEST(GameWindow, WidgetsScreenshotShowsThePanelWhereItWasPlaced) {
+    engine::Picture p;
+    screenshotOf("widgets", "0.25", 1280, 720, p);
+    if (HasFatalFailure() || IsSkipped()) return;
 
     // The panel: 400 x 200 at (40, 40) from the bottom left, colour (204, 51, 51); its label is in the middle.
     const Pixel panel{204, 51, 51};
@@ -150,4 +161,35 @@ TEST(GameWindow, WidgetsScreenshotShowsThePanelWhereItWasPlaced) {
     const Pixel a = at(p, 984 + 8 + 4, 40 + 8 + 4), b = at(p, 984 + 8 + 32 + 4, 40 + 8 + 4);
     EXPECT_TRUE(near(a, {255, 217, 26}, 4) || near(a, {26, 51, 230}, 4)) << a.r << " " << a.g << " " << a.b;
     EXPECT_FALSE(near(a, b, 40));
+}
+
+TEST(GameWindow, TruckScreenshotShowsTheLitTruckWhereTheCameraLooks) {
+    engine::Picture p;
+    screenshotOf("truck", "1", 640, 360, p);
+    if (HasFatalFailure() || IsSkipped()) return;
+
+    const Pixel sky{int(kTruckSceneSky.r * 255 + 0.5f), int(kTruckSceneSky.g * 255 + 0.5f), int(kTruckSceneSky.b * 255 + 0.5f)};
+    for (auto [x, y] : {std::pair{2, 2}, std::pair{637, 2}, std::pair{2, 357}, std::pair{637, 357}})
+        EXPECT_TRUE(near(at(p, x, y), sky)) << x << "," << y;
+
+    // The camera looks at the cab's left side: red paint, lit by the sun far above what the ambient light
+    // alone gives it (0.15 of 0.75 red, about 29).
+    const Pixel middle = at(p, 320, 180);
+    EXPECT_GT(middle.r, 80) << middle.r << " " << middle.g << " " << middle.b;
+    EXPECT_LT(middle.g * 3, middle.r);
+    EXPECT_LT(middle.b * 3, middle.r);
+
+    // The truck is one shape around the middle of the picture, not spread over it.
+    int minX = p.width, maxX = -1, minY = p.height, maxY = -1, count = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (!near(at(p, x, y), sky, 20)) {
+                ++count;
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    EXPECT_GT(count, p.width * p.height / 20);
+    EXPECT_TRUE(minX < 320 && 320 < maxX && minY < 180 && 180 < maxY) << minX << "-" << maxX << ", " << minY << "-" << maxY;
+    EXPECT_GT(minX, 40);
+    EXPECT_LT(maxX, p.width - 40);
 }
