@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+#include "engine/platform/Json.h"
+#include "game/shell/ShellConfigText.h"
+
 namespace game {
 
 namespace {
@@ -13,15 +17,35 @@ void overrideFlag(bool& value, const char* name) {
 }
 }  // namespace
 
-ShellConfig ShellConfig::defaults() {
+ShellConfig ShellConfig::defaults() { return fromJson(detail::shellConfigJson); }
+
+ShellConfig ShellConfig::fromJson(std::string_view text) {
     ShellConfig c;
-    c.chaveDinheiro = "TruckShellBalanceKey2024";
-    c.offline = {"shell-offline-banner", "shell-offline-interstitial", "shell-offline-rewarded"};
-    c.lite = {"shell-lite-banner", "shell-lite-interstitial", "shell-lite-rewarded"};
-    c.halven = {"shell-halven-banner", "shell-halven-interstitial", "shell-halven-rewarded"};
-    c.adAppId = "shell-desktop-app";
-    c.website = "https://example.com/truck-mods";
-    c.videoMods = "https://example.com/truck-mods/video-tutorial";
+    auto parsed = engine::json::parse(text);
+    if (!parsed || !parsed.value->is_object()) {
+        engine::Log::error("Shell configuration is not a JSON object: ", parsed.error);
+        return c;
+    }
+    const engine::Json& j = *parsed.value;
+    engine::json::read(j, "chaveDinheiro", c.chaveDinheiro);
+    engine::json::read(j, "website", c.website);
+    engine::json::read(j, "videoMods", c.videoMods);
+    if (auto ads = j.find("ads"); ads != j.end() && ads->is_object()) {
+        engine::json::read(*ads, "appId", c.adAppId);
+        engine::json::read(*ads, "quindaraLite", c.quindaraLite);
+        engine::json::read(*ads, "halvenEdition", c.halvenEdition);
+        engine::json::read(*ads, "tester", c.adTester);
+        auto units = [&](const char* edition, AdUnitIds& out) {
+            auto e = ads->find(edition);
+            if (e == ads->end() || !e->is_object()) return;
+            engine::json::read(*e, "banner", out.banner);
+            engine::json::read(*e, "interstitial", out.interstitial);
+            engine::json::read(*e, "rewarded", out.rewarded);
+        };
+        units("offline", c.offline);
+        units("lite", c.lite);
+        units("halven", c.halven);
+    }
     return c;
 }
 

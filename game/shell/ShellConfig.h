@@ -1,9 +1,10 @@
 #pragma once
 // Configuration of the game shell: the balance file's key text, the advertisement unit identifiers of the
 // three editions, the advertising service's application identifier, the tester flag and the two web
-// addresses. Each value has a default; an environment variable of the same name overrides it, so a build or a
-// tester changes them without touching code.
+// addresses. The defaults come from game/shell/config/shell.json, built into the game; an environment
+// variable overrides each value, so a build or a tester changes them without touching code.
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -26,7 +27,10 @@ struct ShellConfig {
     std::string website;    // TRUCKGAME_MODS_SITE
     std::string videoMods;  // TRUCKGAME_VIDEO_TUTORIAL
 
+    // The built-in configuration file.
     static ShellConfig defaults();
+    // Members missing from the text keep their empty values.
+    static ShellConfig fromJson(std::string_view text);
     // The defaults with every environment override applied.
     static ShellConfig fromEnvironment();
 };
