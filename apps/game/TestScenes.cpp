@@ -1,11 +1,13 @@
 #include "apps/game/TestScenes.h"
 
 #include "apps/game/testscenes/TruckScene.h"
+#include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
 
 namespace {
 const TestScene kTestScenes[] = {
     {"widgets", buildWidgetsScene},
+    {"dealership", buildDealershipScene},
     {"truck", buildTruckScene},
 };
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+#include "engine/core/Scene.h"
+
+// The real game scene, with a player's presses played in: once the main menu is up, the dealership button, and
+// once the catalogue is open, the last truck card. Run it with a data folder holding a created profile and a
+// truck mod to see that truck's card, name, price and preview.
+void buildDealershipScene(engine::Scene& scene);
