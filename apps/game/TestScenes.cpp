@@ -8,6 +8,7 @@ namespace {
 const TestScene kTestScenes[] = {
     {"widgets", buildWidgetsScene},
     {"dealership", buildDealershipScene},
+    {"map", buildMapVisitScene},
     {"truck", buildTruckScene},
 };
 }  // namespace

@@ -3,7 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sequence.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Button.h"
+#include "game/freight/GPS.h"
 #include "game/mods/ModSystem.h"
 #include "game/scene/GameScene.h"
 
@@ -56,7 +59,70 @@ private:
     CatalogueOpen catalogueOpen_{this};
 };
 
+// Opens the import menu and presses the first map card; once the map is set up, closes the menus and looks at
+// it from above (the game scene has no camera of its own yet).
+class MapVisit : public Component {
+public:
+    void start() override { startSequence(visit()); }
+
+private:
+    Sequence visit() {
+        menu_ = scene().find("CanvasMenu/MenuPrincipal");
+        GameObject* gpsObject = scene().find("GPSMapasImportados");
+        gps_ = gpsObject ? gpsObject->getComponent<game::GPS>() : nullptr;
+        GameObject* open = scene().find("CanvasMenu/MenuPrincipal/BtnMods");
+        if (!menu_ || !gps_ || !open) {
+            Log::error("Map visit: the game scene has no map menu");
+            co_return;
+        }
+        co_await until(menuUp_);
+        co_await seconds(0.5);
+        open->getComponent<Button>()->onPointerClick({});
+        co_await nextFrame();
+        GameObject* cards = scene().find("CanvasMenu/MenuImportar/Mapas/Lista");
+        GameObject* card = cards && cards->childCount() > 0 ? cards->child(0)->find("ImageMapa") : nullptr;
+        if (!card) {
+            Log::error("Map visit: no map card");
+            co_return;
+        }
+        Log::info("Map visit: pressing the map card");
+        card->getComponent<Button>()->onPointerClick({});
+        co_await until(mapReady_);
+        Log::info("Map visit: map set up with ", gps_->points.size(), " road nodes");
+        if (GameObject* canvas = scene().find("CanvasMenu")) canvas->setActive(false);
+        GameObject* spawn = scene().find("SpawnMapas");
+        const Vec3 centre = spawn ? spawn->transform().position() : Vec3{0, 0, 0};
+        GameObject* cam = scene().createObject("Main Camera");
+        cam->setTag("MainCamera");
+        cam->addComponent<Camera>();
+        cam->transform().setPosition(centre + Vec3{-45, 40, -45});
+        cam->transform().lookAt(centre + Vec3{15, 0, 15});
+        GameObject* sun = scene().createObject("Sun");
+        sun->transform().setEulerAngles({50, 30, 0});
+        sun->addComponent<Light>()->type = Light::Type::Directional;
+    }
+
+    struct MenuUp {
+        MapVisit* self;
+        bool operator()() const { return self->menu_ && self->menu_->activeInHierarchy(); }
+    };
+    struct MapReady {
+        MapVisit* self;
+        bool operator()() const { return self->gps_ && !self->gps_->points.empty(); }
+    };
+
+    Ref<GameObject> menu_;
+    Ref<game::GPS> gps_;
+    MenuUp menuUp_{this};
+    MapReady mapReady_{this};
+};
+
 }  // namespace
+
+void buildMapVisitScene(Scene& scene) {
+    game::buildGameScene(scene);
+    scene.createObject("MapVisit")->addComponent<MapVisit>();
+}
 
 void buildDealershipScene(Scene& scene) {
     game::buildGameScene(scene);
