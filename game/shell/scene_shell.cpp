@@ -162,7 +162,7 @@ void buildLanguageMenu(ShellScene& s, GameObject& menu, const Pictures& pictures
 void buildMainMenu(ShellScene& s, const PresentationScene& r, const Pictures& pictures) {
     GameObject& menu = *r.menuPrincipal;
     CreateProfile& p = *s.profile;
-    translated(menu, "Titulo", {0, 480}, {900, 80}, "Menu principal", "Main menu", "Menú principal", 48);
+    translated(menu, "Titulo", {0, 362}, {900, 56}, "Menu principal", "Main menu", "Menú principal", 40);
 
     // The player's card, top left.
     GameObject* card = widgets::panel(menu, "Perfil", {-700, 390}, {480, 260}, Color(0, 0, 0, 0.35f));
@@ -214,13 +214,14 @@ void buildMainMenu(ShellScene& s, const PresentationScene& r, const Pictures& pi
 void buildProfileCreation(ShellScene& s, const PresentationScene& r, const Pictures& pictures) {
     GameObject& panel = *r.createProfile;
     CreateProfile& p = *s.profile;
-    translated(panel, "Titulo", {0, 470}, {900, 80}, "Criar perfil", "Create profile", "Crear perfil", 52);
+    // Below the top banner, which stays until the profile is created.
+    translated(panel, "Titulo", {0, 340}, {900, 70}, "Criar perfil", "Create profile", "Crear perfil", 48);
 
-    translated(panel, "RotuloNome", {-420, 330}, {500, 50}, "Seu nome", "Your name", "Tu nombre", 30);
-    p.inputNameProfile = widgets::inputField(panel, "InputNome", {-420, 260}, {520, 80}, "Motorista");
-    translated(panel, "RotuloEmpresa", {420, 330}, {500, 50}, "Nome da empresa", "Company name",
+    translated(panel, "RotuloNome", {-420, 250}, {500, 50}, "Seu nome", "Your name", "Tu nombre", 30);
+    p.inputNameProfile = widgets::inputField(panel, "InputNome", {-420, 185}, {520, 80}, "Motorista");
+    translated(panel, "RotuloEmpresa", {420, 250}, {500, 50}, "Nome da empresa", "Company name",
                "Nombre de la empresa", 30);
-    p.inputNameEnterprise = widgets::inputField(panel, "InputEmpresa", {420, 260}, {520, 80}, "Transportes");
+    p.inputNameEnterprise = widgets::inputField(panel, "InputEmpresa", {420, 185}, {520, 80}, "Transportes");
 
     struct Column {
         float x;
@@ -229,10 +230,10 @@ void buildProfileCreation(ShellScene& s, const PresentationScene& r, const Pictu
     const Column columns[] = {{-560, "Foto do perfil", "Profile picture", "Foto de perfil"},
                               {0, "Logo da empresa", "Company logo", "Logo de la empresa"},
                               {560, "Caminhão inicial", "Starter truck", "Camión inicial"}};
-    for (const Column& c : columns) translated(panel, "Rotulo", {c.x, 150}, {480, 50}, c.pt, c.en, c.es, 30);
-    p.profileImage.push_back(widgets::image(panel, "FotoPerfil", {-560, 0}, {220, 220}, pictures.blankAvatar));
-    p.enterpriseImage.push_back(widgets::image(panel, "FotoEmpresa", {0, 0}, {220, 220}, pictures.blankLogo));
-    p.truckImage.push_back(widgets::image(panel, "FotoCaminhao", {560, 0}, {320, 160}, pictures.blankTruck));
+    for (const Column& c : columns) translated(panel, "Rotulo", {c.x, 75}, {480, 50}, c.pt, c.en, c.es, 30);
+    p.profileImage.push_back(widgets::image(panel, "FotoPerfil", {-560, -60}, {200, 200}, pictures.blankAvatar));
+    p.enterpriseImage.push_back(widgets::image(panel, "FotoEmpresa", {0, -60}, {200, 200}, pictures.blankLogo));
+    p.truckImage.push_back(widgets::image(panel, "FotoCaminhao", {560, -60}, {320, 160}, pictures.blankTruck));
 
     GameObject* profileCards = nullptr;
     GameObject* enterpriseCards = nullptr;
@@ -248,16 +249,16 @@ void buildProfileCreation(ShellScene& s, const PresentationScene& r, const Pictu
     p.menuSelectTruck = truckCards;
 
     auto pick = [&](float x, GameObject& menu, const char* pt, const char* en, const char* es) {
-        bindShow(*translatedButton(panel, "BtnEscolher", {x, -160}, {260, 70}, pt, en, es, buttonGrey), menu, true);
+        bindShow(*translatedButton(panel, "BtnEscolher", {x, -215}, {260, 70}, pt, en, es, buttonGrey), menu, true);
     };
     pick(-700, *p.menuSelect.get(), "Escolher", "Choose", "Elegir");
     pick(-140, *p.menuEnterprise.get(), "Escolher", "Choose", "Elegir");
     pick(560, *p.menuTruck.get(), "Escolher", "Choose", "Elegir");
-    p.btnProfileImage = translatedButton(panel, "BtnFotoDispositivo", {-420, -160}, {260, 70}, "Da galeria",
+    p.btnProfileImage = translatedButton(panel, "BtnFotoDispositivo", {-420, -215}, {260, 70}, "Da galeria",
                                          "From device", "De la galería", buttonBlue);
-    p.btnEnterpriseImage = translatedButton(panel, "BtnLogoDispositivo", {140, -160}, {260, 70}, "Da galeria",
+    p.btnEnterpriseImage = translatedButton(panel, "BtnLogoDispositivo", {140, -215}, {260, 70}, "Da galeria",
                                             "From device", "De la galería", buttonBlue);
-    p.btnCreateProfile = translatedButton(panel, "BtnCriar", {0, -400}, {420, 100}, "Criar perfil",
+    p.btnCreateProfile = translatedButton(panel, "BtnCriar", {0, -390}, {420, 100}, "Criar perfil",
                                           "Create profile", "Crear perfil", buttonGreen);
     // The card menus lie over the rest of the panel.
     for (GameObject* menu : {p.menuSelect.get(), p.menuEnterprise.get(), p.menuTruck.get()}) menu->setParent(&panel);
