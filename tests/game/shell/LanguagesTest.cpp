@@ -137,3 +137,22 @@ TEST(LanguageText, LabelOnAHiddenPanelCatchesUpWhenShown) {
     s.hiddenPanel->setActive(true);
     EXPECT_EQ(s.hiddenLabel->text(), "Hola");
 }
+
+// Scene values may set more than one flag: the apply tests Spanish first, a single label Portuguese first.
+TEST(Languages, PriorityOrdersWhenSceneValuesSetSeveralFlags) {
+    ShellWorld w;
+    w.store().setInt("Language", 7);  // keeps the scene's flags
+    LanguageScene s;
+    w.load(s.builder());
+    w.runFrames(1);
+    s.languages->english = true;
+    s.languages->spanish = true;
+    s.languages->alterarLinguagem();
+    EXPECT_EQ(s.visibleLabel->text(), "Hola");
+    s.hiddenPanel->setActive(true);
+    EXPECT_EQ(s.hiddenLabel->text(), "Hello");
+    s.languages->portugues = true;
+    s.hiddenPanel->setActive(false);
+    s.hiddenPanel->setActive(true);
+    EXPECT_EQ(s.hiddenLabel->text(), "Olá");
+}
