@@ -2,17 +2,21 @@
 // importer reading the same files one after another on the calling thread; and one file through each.
 //
 // The machine these run on is shared and its speed drifts by several times within seconds, so each benchmark
-// times our side and the floor alternately inside every iteration (swapping which goes first) and prints both
-// totals and their ratio; two benchmarks run seconds apart would compare two different machines.
+// times its side and the floor alternately inside every iteration (swapping which goes first) and prints both
+// means and the median ratio; two benchmarks run seconds apart would compare two different machines. The
+// plain hand-off benchmarks show what this machine allows any threaded loader: compare our ratios with theirs.
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -31,6 +35,8 @@ namespace fs = std::filesystem;
 
 // The aim is stated for 8 cores; a bigger machine must not make our side look better than that.
 constexpr int kAimCores = 8;
+
+int aimThreads() { return std::min(kAimCores, int(std::max(1u, std::thread::hardware_concurrency()))); }
 
 fs::path fileFolder() {
     static fs::path dir = fs::temp_directory_path() / ("truckgame-bench-assets-" + std::to_string(getpid()));
@@ -52,8 +58,8 @@ const std::vector<std::string>& files() {
 }
 
 // The floor: assimp alone, with the same post-processing and the same settings as our parser.
-void importWithAssimp(size_t count) {
-    for (size_t i = 0; i < count; ++i) {
+void importWithAssimp(size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
         Assimp::Importer importer;
         importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
         const aiScene* scene = importer.ReadFile(files()[i], engine::modelImportFlags());
@@ -115,27 +121,94 @@ void paired(benchmark::State& state, const std::function<void()>& ours, const st
 void Loader16(benchmark::State& state) {
     engine::Engine e;
     e.loadScene({});
-    int threads = std::min(kAimCores, int(std::max(1u, std::thread::hardware_concurrency())));
-    engine::AssimpModelLoader loader(e, threads);
+    engine::AssimpModelLoader loader(e, aimThreads());
     state.counters["threads"] = loader.threadCount();
-    paired(state, [&] { loadWithOurLoader(e, loader, 16); }, [] { importWithAssimp(16); });
+    paired(state, [&] { loadWithOurLoader(e, loader, 16); }, [] { importWithAssimp(0, 16); });
 }
 
 void LoaderSingle(benchmark::State& state) {
     engine::Engine e;
     e.loadScene({});
     engine::AssimpModelLoader loader(e);
-    paired(state, [&] { loadWithOurLoader(e, loader, 1); }, [] { importWithAssimp(1); });
+    paired(state, [&] { loadWithOurLoader(e, loader, 1); }, [] { importWithAssimp(0, 1); });
 }
+
+// What handing files to other threads costs here, with none of our code: assimp on plain worker threads woken
+// through a condition variable while the calling thread spins, as a frame loop does. Our loader pays this on
+// top of assimp alone; the gap between the two ratios is our own share.
+class PlainWorker {
+public:
+    PlainWorker() : thread_([this] { loop(); }) {}
+    ~PlainWorker() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    void start(std::vector<size_t> files) {
+        done_ = false;
+        {
+            std::lock_guard lock(mutex_);
+            files_ = std::move(files);
+            job_ = true;
+        }
+        wake_.notify_one();
+    }
+    bool done() const { return done_.load(std::memory_order_acquire); }
+
+private:
+    void loop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || job_; });
+            if (stop_) return;
+            job_ = false;
+            std::vector<size_t> mine = std::move(files_);
+            lock.unlock();
+            for (size_t i : mine) importWithAssimp(i, i + 1);
+            done_.store(true, std::memory_order_release);
+            lock.lock();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<size_t> files_;
+    bool job_ = false, stop_ = false;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// Files 0..count-1 dealt out to `workers` in turn; returns once every one is imported.
+void importOnPlainWorkers(std::vector<std::unique_ptr<PlainWorker>>& workers, size_t count) {
+    std::vector<std::vector<size_t>> share(workers.size());
+    for (size_t i = 0; i < count; ++i) share[i % workers.size()].push_back(i);
+    for (size_t w = 0; w < workers.size(); ++w) workers[w]->start(share[w]);
+    for (auto& w : workers)
+        while (!w->done()) {
+        }
+}
+
+void plainHandOff(benchmark::State& state, int threads, size_t count) {
+    std::vector<std::unique_ptr<PlainWorker>> workers;
+    for (int i = 0; i < threads; ++i) workers.push_back(std::make_unique<PlainWorker>());
+    paired(state, [&] { importOnPlainWorkers(workers, count); }, [count] { importWithAssimp(0, count); });
+}
+
+void PlainHandOff16(benchmark::State& state) { plainHandOff(state, aimThreads(), 16); }
+void PlainHandOffSingle(benchmark::State& state) { plainHandOff(state, 1, 1); }
 
 // Parsing and conversion alone, on the calling thread: what our loader adds to assimp before any hand-off.
 void ParseSingle(benchmark::State& state) {
     paired(state, [] { benchmark::DoNotOptimize(engine::parseModelFile(files()[0])); },
-           [] { importWithAssimp(1); });
+           [] { importWithAssimp(0, 1); });
 }
 
 BENCHMARK(Loader16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(LoaderSingle)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PlainHandOff16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PlainHandOffSingle)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(ParseSingle)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -159,12 +232,14 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::string> aims = {
         {"Loader16/manual_time", "<= 0.35 on 8 cores"},
         {"LoaderSingle/manual_time", "<= 1.1"},
-        {"ParseSingle/manual_time", "parse and convert only"},
+        {"PlainHandOff16/manual_time", "none: assimp on 8 bare worker threads, what this machine allows"},
+        {"PlainHandOffSingle/manual_time", "none: assimp on a bare worker thread, the hand-off alone"},
+        {"ParseSingle/manual_time", "none: parse and convert on the calling thread"},
     };
     std::printf("\n");
     for (auto& [name, ratio] : reporter.ratios) {
         auto aim = aims.find(name);
-        std::printf("ratio %-26s ours / assimp alone = %.3f  (aim: %s)\n", name.c_str(), double(ratio),
+        std::printf("ratio %-32s / assimp alone = %.3f  (aim: %s)\n", name.c_str(), double(ratio),
                     aim == aims.end() ? "-" : aim->second.c_str());
     }
     benchmark::Shutdown();
