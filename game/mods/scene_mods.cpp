@@ -27,6 +27,7 @@
 #include "game/shell/Languages.h"
 #include "game/shell/PexloManager.h"
 #include "game/trucks/SelecaoCarro.h"
+#include "engine/platform/Guid.h"
 #include "tools/fbxgen/ModelWriter.h"
 #include "tools/fbxgen/StockModels.h"
 
@@ -48,11 +49,13 @@ constexpr const char* kDownloadUrl = "https://example.com/truck-mods/model.zip";
 constexpr const char* kDownloadUrlKey = "ModDownloadURL";
 
 // A built-in template made from one of the fixture generator's stock models, parked inactive.
-GameObject* builtInTemplate(engine::Scene& scene, const fbxgen::ModelSpec& spec, const std::string& name) {
-    auto file = std::filesystem::temp_directory_path() / ("truckgame-builtin-" + name + ".fbx");
+GameObject* builtInTemplate(engine::Scene& scene, const fbxgen::ModelSpec& model, const std::string& name) {
+    // A file of its own for each build: several games (or tests) may build their scenes at the same moment.
+    auto file = std::filesystem::temp_directory_path() /
+                ("truckgame-builtin-" + name + "-" + engine::Guid::newGuid() + ".fbx");
     std::string error;
     GameObject* root = nullptr;
-    if (fbxgen::writeModel(spec, file, &error)) {
+    if (fbxgen::writeModel(model, file, &error)) {
         auto parsed = engine::parseModelFile(file.string());
         if (parsed.ok)
             root = engine::ModelBuilder::build(scene, parsed.data, name);
