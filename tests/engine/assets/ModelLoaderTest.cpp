@@ -160,3 +160,33 @@ TEST(AssimpModelLoader, PictureBesideTheModelBecomesTheMainTexture) {
     EXPECT_EQ(mat->mainTexture->width(), 4);
     EXPECT_EQ(mat->mainTexture->height(), 2);
 }
+
+// Waves of loads on fewer workers than files: idle workers are called again, the backlog drains, and each file
+// still gets one final report. A loader destroyed with loads queued stops at once and reports nothing more.
+TEST(AssimpModelLoader, WavesBeyondTheWorkersFinishAndStoppingDropsTheRest) {
+    testing_support::TestWorld world;
+    testing_support::TempDir dir;
+    const std::string truck = (dir / "truck.fbx").string();
+    ASSERT_TRUE(fbxgen::writeModel(fbxgen::truckModel(), truck));
+    LoadRecorder rec{&world.engine(), {}};
+    {
+        AssimpModelLoader loader(world.engine(), 2);
+        for (int wave : {1, 5, 3}) {
+            const size_t before = rec.finals().size();
+            for (int i = 0; i < wave; ++i) loader.load(truck, rec.callbacks(truck));
+            ASSERT_TRUE(world.runUntil([&] { return rec.finals().size() >= before + size_t(wave); }, 1e5))
+                << "wave of " << wave;
+            EXPECT_EQ(loader.pending(), 0u);
+        }
+        EXPECT_EQ(rec.count("loaded", truck), 9);
+        EXPECT_EQ(rec.count("materials", truck), 9);
+    }
+    const size_t reported = rec.reports.size();
+    {
+        AssimpModelLoader loader(world.engine(), 1);
+        for (int i = 0; i < 12; ++i) loader.load(truck, rec.callbacks("dropped"));
+    }
+    world.runFrames(5);
+    EXPECT_EQ(rec.count("loaded", "dropped") + rec.count("error", "dropped"), 0);
+    EXPECT_EQ(rec.reports.size(), reported + size_t(rec.count("progress", "dropped")));
+}
