@@ -7,6 +7,7 @@
 
 #include "apps/game/GameOptions.h"
 #include "apps/game/TestScenes.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,7 @@ engine::Engine::SceneBuilder sceneBuilder(const GameOptions& options) {
 int runHeadless(const GameOptions& options) {
     if (options.screenshot) engine::Log::warning("No screenshot without a window (--headless)");
     engine::Engine engine;
+    engine.setService<engine::AudioDevice>(std::make_unique<engine::SilentAudioDevice>(engine));  // no sound card
     game::installServices(engine, options.dataDir);
     engine.loadScene(sceneBuilder(options));
     engine::HeadlessRunner runner(engine, kFixedFrameTime);
