@@ -32,14 +32,14 @@ struct Job {
     ModelLoadCallbacks callbacks;
 };
 
-}  // namespace
-
 // One per worker thread: a worker sleeps on its own condition, so the loader chooses which one wakes.
 struct Worker {
     std::condition_variable wake;
     bool called = false;  // taken off the idle stack by load()
     std::thread thread;
 };
+
+}  // namespace
 
 // Shared with the queued reports, so a report that outlives the loader finds it gone and does nothing harmful.
 struct AssimpModelLoader::State : std::enable_shared_from_this<AssimpModelLoader::State> {
