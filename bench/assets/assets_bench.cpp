@@ -134,8 +134,8 @@ void LoaderSingle(benchmark::State& state) {
 }
 
 // What handing files to other threads costs here, with none of our code: assimp on plain worker threads woken
-// through a condition variable while the calling thread spins, as a frame loop does. Our loader pays this on
-// top of assimp alone; the gap between the two ratios is our own share.
+// through a condition variable while the calling thread steps empty frames, as around our loader. Our loader
+// pays this on top of assimp alone; the gap between the two ratios is our own share.
 class PlainWorker {
 public:
     PlainWorker() : thread_([this] { loop(); }) {}
@@ -180,20 +180,22 @@ private:
     std::thread thread_;
 };
 
-// Files 0..count-1 dealt out to `workers` in turn; returns once every one is imported.
-void importOnPlainWorkers(std::vector<std::unique_ptr<PlainWorker>>& workers, size_t count) {
+// Files 0..count-1 dealt out to `workers` in turn; frames are stepped, as our loader's caller does, until every
+// one is imported.
+void importOnPlainWorkers(engine::Engine& e, std::vector<std::unique_ptr<PlainWorker>>& workers, size_t count) {
     std::vector<std::vector<size_t>> share(workers.size());
     for (size_t i = 0; i < count; ++i) share[i % workers.size()].push_back(i);
     for (size_t w = 0; w < workers.size(); ++w) workers[w]->start(share[w]);
     for (auto& w : workers)
-        while (!w->done()) {
-        }
+        while (!w->done()) e.step(1.0f / 64.0f);
 }
 
 void plainHandOff(benchmark::State& state, int threads, size_t count) {
+    engine::Engine e;
+    e.loadScene({});
     std::vector<std::unique_ptr<PlainWorker>> workers;
     for (int i = 0; i < threads; ++i) workers.push_back(std::make_unique<PlainWorker>());
-    paired(state, [&] { importOnPlainWorkers(workers, count); }, [count] { importWithAssimp(0, count); });
+    paired(state, [&] { importOnPlainWorkers(e, workers, count); }, [count] { importWithAssimp(0, count); });
 }
 
 void PlainHandOff16(benchmark::State& state) { plainHandOff(state, aimThreads(), 16); }
