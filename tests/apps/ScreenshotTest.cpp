@@ -168,7 +168,8 @@ TEST(GameWindow, TruckScreenshotShowsTheLitTruckWhereTheCameraLooks) {
     screenshotOf("truck", "1", 640, 360, p);
     if (HasFatalFailure() || IsSkipped()) return;
 
-    const Pixel sky{int(kTruckSceneSky.r * 255 + 0.5f), int(kTruckSceneSky.g * 255 + 0.5f), int(kTruckSceneSky.b * 255 + 0.5f)};
+    auto byte = [](float c) { return int(c * 255 + 0.5f); };
+    const Pixel sky{byte(kTruckSceneSky.r), byte(kTruckSceneSky.g), byte(kTruckSceneSky.b)};
     for (auto [x, y] : {std::pair{2, 2}, std::pair{637, 2}, std::pair{2, 357}, std::pair{637, 357}})
         EXPECT_TRUE(near(at(p, x, y), sky)) << x << "," << y;
 
@@ -189,7 +190,8 @@ TEST(GameWindow, TruckScreenshotShowsTheLitTruckWhereTheCameraLooks) {
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
             }
     EXPECT_GT(count, p.width * p.height / 20);
-    EXPECT_TRUE(minX < 320 && 320 < maxX && minY < 180 && 180 < maxY) << minX << "-" << maxX << ", " << minY << "-" << maxY;
+    EXPECT_TRUE(minX < 320 && 320 < maxX && minY < 180 && 180 < maxY)
+        << minX << "-" << maxX << ", " << minY << "-" << maxY;
     EXPECT_GT(minX, 40);
     EXPECT_LT(maxX, p.width - 40);
 }
