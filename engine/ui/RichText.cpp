@@ -1,6 +1,8 @@
 #include "engine/ui/RichText.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace engine::richtext {
@@ -50,7 +52,8 @@ std::optional<float> parseNumber(std::string_view v) {
     std::string s(v);
     char* end = nullptr;
     float f = std::strtof(s.c_str(), &end);
-    if (s.empty() || end != s.c_str() + s.size()) return std::nullopt;
+    // "nan" and "inf" parse as numbers but are no size or picture index.
+    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(f)) return std::nullopt;
     return f;
 }
 
@@ -109,7 +112,7 @@ struct Parser {
         }
         if (auto v = value("sprite")) {
             auto n = parseNumber(*v);
-            if (!n || *n < 0) return false;
+            if (!n || *n < 0 || *n >= float(std::numeric_limits<int>::max())) return false;
             TextRun r = style();
             r.sprite = int(*n);
             runs.push_back(std::move(r));

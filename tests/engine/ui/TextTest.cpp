@@ -19,6 +19,9 @@ TEST(RichText, TagsGiveRunsAndUnknownTagsStayAsWritten) {
         {"5 < 6 and 7 > 2", "5 < 6 and 7 > 2", 1},
         {"<color=#zzzzzz>x</color>", "<color=#zzzzzz>x</color>", 1},
         {"unclosed <b", "unclosed <b", 1},
+        {"<size=nan>x</size>", "<size=nan>x</size>", 1},
+        {"<size=inf>x</size>", "<size=inf>x</size>", 1},
+        {"<sprite=1e20>", "<sprite=1e20>", 1},
     };
     for (const Row& r : rows) {
         auto runs = richtext::parse(r.markup, Color::white(), 20, false, false);
