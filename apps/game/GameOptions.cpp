@@ -1,12 +1,13 @@
 #include "apps/game/GameOptions.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0' && out >= 0;
+    return !s.empty() && end && *end == '\0' && std::isfinite(out) && out >= 0;
 }
 }  // namespace
 
@@ -49,6 +50,9 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args) {
         }
         if (!o.error.empty()) break;
     }
+    // A screenshot is of a given moment; without one the window would save a picture every frame.
+    if (o.error.empty() && o.screenshot && !o.seconds) o.error = "--screenshot needs --seconds";
+    if (o.error.empty() && o.screenshot && o.headless) o.error = "--screenshot needs a window (not --headless)";
     return o;
 }
 

@@ -10,7 +10,6 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
-#include "engine/core/Log.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/window/GameWindow.h"
 #include "game/scene/GameScene.h"
@@ -25,7 +24,6 @@ engine::Engine::SceneBuilder sceneBuilder(const GameOptions& options) {
 }
 
 int runHeadless(const GameOptions& options) {
-    if (options.screenshot) engine::Log::warning("No screenshot without a window (--headless)");
     engine::Engine engine;
     engine.setService<engine::AudioDevice>(std::make_unique<engine::SilentAudioDevice>(engine));  // no sound card
     game::installServices(engine, options.dataDir);
@@ -61,7 +59,7 @@ int runWindowed(const GameOptions& options) {
         last = now;
         engine.step(fixed ? kFixedFrameTime : real);
         window.render(engine.scene());
-        if (options.screenshot && (i + 1 == frames || !fixed)) saved = window.saveScreenshot(*options.screenshot);
+        if (options.screenshot && i + 1 == frames) saved = window.saveScreenshot(*options.screenshot);
         window.present();
     }
     engine.notifyApplicationQuit();
