@@ -6,12 +6,12 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/image/Picture.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/window/SdlInput.h"
@@ -161,22 +161,8 @@ bool GameWindow::saveScreenshot(const std::string& path) const {
         Log::error("Screenshot not saved: cannot encode ", path);
         return false;
     }
-    const std::filesystem::path target(path);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        if (!out) {
-            Log::error("Screenshot not saved: cannot write ", temp.string());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        Log::error("Screenshot not saved: ", ec.message());
-        std::filesystem::remove(temp, ec);
+    if (FileResult written = Files::writeAllBytes(path, png); !written) {
+        Log::error("Screenshot not saved: ", written.error);
         return false;
     }
     Log::info("Screenshot saved: ", path);
