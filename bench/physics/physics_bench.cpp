@@ -124,6 +124,8 @@ struct RawScene {
 
     RawScene() {
         world.setGravity(btVector3(0, -9.81f, 0));
+        // The static map keeps its box until moved, as in our layer.
+        world.setForceUpdateAllAabbs(false);
         auto mesh = mapMesh();
         for (Vec3 p : mesh->positions) vertices.insert(vertices.end(), {p.x, p.y, p.z});
         for (uint32_t i : mesh->indices) indices.push_back(int(i));
