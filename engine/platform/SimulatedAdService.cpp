@@ -1,10 +1,33 @@
 #include "engine/platform/SimulatedAdService.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/platform/ServiceAds.h"
 
 namespace engine {
+
+std::optional<AdFill> AdFill::parse(std::string_view text) {
+    if (text == "always") return always();
+    if (text == "never") return never();
+    double ratio = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ratio);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(ratio >= 0 && ratio <= 1))
+        return std::nullopt;
+    return share(ratio);
+}
+
+AdFill AdFill::fromEnvironment() {
+    const char* text = std::getenv(environmentVariable);
+    if (!text) return always();
+    if (auto fill = parse(text)) return *fill;
+    Log::warning(environmentVariable, "=\"", text, "\" is not \"always\", \"never\" or a share from 0 to 1; "
+                 "advertisements always fill");
+    return always();
+}
+
 struct SimulatedAdService::Shared {
     std::unique_ptr<AdPlaceholder> placeholder;
     std::shared_ptr<ServiceAdState> showing;

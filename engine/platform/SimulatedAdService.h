@@ -3,8 +3,10 @@
 // or a share of the requests); a shown advertisement is an AdPlaceholder with a countdown that poll() runs
 // on the frame clock; banners are a strip that the widget layer draws while `banner()` is loaded.
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/AdPlaceholder.h"
@@ -19,6 +21,12 @@ struct AdFill {
     static AdFill always() { return {}; }
     static AdFill never() { return {Mode::Never, 0}; }
     static AdFill share(double r) { return {Mode::Ratio, r}; }
+    // "always", "never" or a share from 0 to 1 ("0.25"); nothing for any other text.
+    static std::optional<AdFill> parse(std::string_view text);
+    // The fill named by the environment variable `environmentVariable`, so a person running the game can try
+    // both outcomes; always when it is unset, and when it names no fill (logged).
+    static AdFill fromEnvironment();
+    static constexpr const char* environmentVariable = "TRUCKGAME_AD_FILL";
 };
 
 class SimulatedAdService : public AdService {
@@ -27,7 +35,7 @@ public:
     static constexpr const char* rewardType = "Reward";
     static constexpr double rewardAmount = 1;
 
-    explicit SimulatedAdService(Engine& engine, AdFill fill = AdFill::always(), uint64_t seed = 1);
+    explicit SimulatedAdService(Engine& engine, AdFill fill = AdFill::fromEnvironment(), uint64_t seed = 1);
     ~SimulatedAdService() override;
     SimulatedAdService(const SimulatedAdService&) = delete;
     SimulatedAdService& operator=(const SimulatedAdService&) = delete;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "engine/platform/ScriptedAdService.h"
 #include "engine/platform/SimulatedAdService.h"
 #include "tests/common/TestWorld.h"
@@ -73,6 +76,38 @@ TEST(SimulatedAdService, FillSettingDecidesLoads) {
     world.runFrames(1);
     EXPECT_GT(filled, 80);
     EXPECT_LT(filled, 160);
+}
+
+TEST(SimulatedAdService, FillNamedByTheEnvironment) {
+    struct Row {
+        const char* text;
+        std::optional<AdFill::Mode> mode;
+        double ratio;
+    } rows[] = {
+        {"always", AdFill::Mode::Always, 1}, {"never", AdFill::Mode::Never, 0}, {"0.25", AdFill::Mode::Ratio, 0.25},
+        {"0", AdFill::Mode::Ratio, 0},       {"1", AdFill::Mode::Ratio, 1},     {"", std::nullopt, 0},
+        {"1.5", std::nullopt, 0},            {"-0.1", std::nullopt, 0},         {"nan", std::nullopt, 0},
+        {"0.5x", std::nullopt, 0},           {"Always", std::nullopt, 0},
+    };
+    for (const auto& r : rows) {
+        auto fill = AdFill::parse(r.text);
+        ASSERT_EQ(fill.has_value(), r.mode.has_value()) << r.text;
+        if (!fill) continue;
+        EXPECT_EQ(fill->mode, *r.mode) << r.text;
+        EXPECT_EQ(fill->ratio, r.ratio) << r.text;
+    }
+
+    TestWorld world;
+    const char* saved = std::getenv(AdFill::environmentVariable);
+    std::string savedText = saved ? saved : "";
+    setenv(AdFill::environmentVariable, "never", 1);
+    EXPECT_EQ(SimulatedAdService(world.engine()).fill().mode, AdFill::Mode::Never) << "the game's default service";
+    setenv(AdFill::environmentVariable, "sometimes", 1);
+    EXPECT_EQ(AdFill::fromEnvironment().mode, AdFill::Mode::Always);
+    EXPECT_TRUE(world.log().contains("TRUCKGAME_AD_FILL=\"sometimes\" is not"));
+    unsetenv(AdFill::environmentVariable);
+    EXPECT_EQ(AdFill::fromEnvironment().mode, AdFill::Mode::Always);
+    if (saved) setenv(AdFill::environmentVariable, savedText.c_str(), 1);
 }
 
 TEST(SimulatedAdService, PlaceholderCountdownRewardAndEarlyClose) {
