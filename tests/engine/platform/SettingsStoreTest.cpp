@@ -59,7 +59,8 @@ TEST(SettingsStore, AbsentKeysAndOtherTypesGiveDefaults) {
 TEST(SettingsStore, DamagedFileIsLoggedAndReplacedByAnEmptyStore) {
     TempDir dir;
     auto file = dir / "settings.json";
-    for (const char* damaged : {"{\"Nivel\": 3", "[1,2]", "\x00\xff garbage"}) {
+    using namespace std::string_literals;
+    for (const std::string& damaged : {"{\"Nivel\": 3"s, "[1,2]"s, "\x00\xff garbage"s, ""s}) {
         ASSERT_TRUE(Files::writeAllText(file, damaged));
         LogCapture log;
         SettingsStore s(file);

@@ -16,9 +16,11 @@ namespace {
 
 class WebRequestsTest : public ::testing::Test {
 protected:
+    // A generous time-out for every request but the one that is meant to time out, so a loaded machine
+    // running the suite in parallel cannot time out the others.
     WebRequestsTest() {
         WebRequestOptions options;
-        options.timeoutSeconds = 0.3;
+        options.timeoutSeconds = 30;
         options.maxBytes = 1u << 20;
         requests = &world.engine().setService(std::make_unique<WebRequests>(world.engine(), options));
     }
@@ -63,10 +65,11 @@ TEST_F(WebRequestsTest, OutcomesAgainstTheLoopbackServer) {
         bool ok;
         long status;
         std::string errorPart;
+        double timeoutSeconds = 30;
     } cases[] = {
         {"/ok", WebContent::Raw, true, 200, ""},
         {"/missing", WebContent::Raw, false, 404, "404"},
-        {"/slow", WebContent::Raw, false, 0, "timed out"},
+        {"/slow", WebContent::Raw, false, 0, "timed out", 0.3},
         {"/big", WebContent::Raw, false, 200, "larger than"},
         {"/png", WebContent::Picture, true, 200, ""},
         {"/ok", WebContent::Picture, false, 200, "not a PNG"},
@@ -74,7 +77,11 @@ TEST_F(WebRequestsTest, OutcomesAgainstTheLoopbackServer) {
     };
     std::vector<std::shared_ptr<WebRequest>> all;
     int callbacks = 0;
-    for (auto& c : cases) all.push_back(requests->get(server.url(c.path), c.content, [&](const WebRequest&) { ++callbacks; }));
+    for (auto& c : cases) {
+        WebRequestOptions options = requests->defaults();
+        options.timeoutSeconds = c.timeoutSeconds;
+        all.push_back(requests->get(server.url(c.path), c.content, options, [&](const WebRequest&) { ++callbacks; }));
+    }
     ASSERT_TRUE(stepUntil([&] { return callbacks == int(all.size()); }));
     for (size_t i = 0; i < all.size(); ++i) {
         const auto& r = *all[i];
