@@ -38,6 +38,20 @@ void writeZip(const fs::path& path, const std::vector<FixtureEntry>& entries) {
     ASSERT_EQ(zip_close(z), 0);
 }
 
+// Rewrites the uncompressed size that the local header and the central directory give for the archive's one
+// entry, the way a crafted bomb understates what it unpacks to.
+void understateSize(const fs::path& zip, uint32_t size) {
+    std::string bytes = *Files::readAllText(zip);
+    auto patch = [&](const char* signature, size_t offset) {
+        size_t at = bytes.find(std::string(signature, 4));
+        ASSERT_NE(at, std::string::npos);
+        for (size_t i = 0; i < 4; ++i) bytes[at + offset + i] = char((size >> (8 * i)) & 0xFF);
+    };
+    patch("PK\x03\x04", 22);
+    patch("PK\x01\x02", 24);
+    ASSERT_TRUE(Files::writeAllText(zip, bytes));
+}
+
 size_t countFiles(const fs::path& root) {
     size_t n = 0;
     for (auto& e : fs::recursive_directory_iterator(root)) n += e.is_regular_file() ? 1 : 0;
@@ -92,6 +106,18 @@ TEST(ZipArchive, RefusesHostileArchivesAndWritesNothingOutside) {
         EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
         EXPECT_EQ(countFiles(dir.path()), 1u) << c.what << ": only the archive itself is on the disk";
     }
+}
+
+TEST(ZipArchive, StopsAnEntryThatUnpacksToMoreThanItClaims) {
+    TempDir dir;
+    auto zip = dir / "bomb.zip";
+    writeZip(zip, {{"zeros.bin", std::string(3u << 20, '\0')}});
+    understateSize(zip, 1000);
+    auto r = ZipArchive::extract(zip, dir / "out");
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("larger than it claims"), std::string::npos) << r.error;
+    std::error_code ec;
+    EXPECT_LE(fs::file_size(dir / "out" / "zeros.bin", ec), 1000u) << "no more than the claimed size on the disk";
 }
 
 TEST(ZipArchive, RefusesNonZipAndEntriesThroughLinks) {
