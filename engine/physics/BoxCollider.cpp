@@ -28,9 +28,9 @@ bool BoxCollider::fitToMesh() {
     return true;
 }
 
-physics_detail::ShapeSpec BoxCollider::shapeSpec() const {
-    physics_detail::ShapeSpec s;
-    s.kind = physics_detail::ShapeSpec::Box;
+physics_detail::ShapeParams BoxCollider::shapeParams() const {
+    physics_detail::ShapeParams s;
+    s.kind = physics_detail::ShapeParams::Box;
     s.size = size_;
     return s;
 }

@@ -18,7 +18,7 @@ public:
     // Fits the mesh of the object's MeshFilter; false when there is none.
     bool fitToMesh();
 
-    physics_detail::ShapeSpec shapeSpec() const override;
+    physics_detail::ShapeParams shapeParams() const override;
 
 private:
     Vec3 size_ = Vec3::one();

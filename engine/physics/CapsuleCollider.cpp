@@ -17,9 +17,9 @@ void CapsuleCollider::setDirection(int axis) {
     shapeChanged();
 }
 
-physics_detail::ShapeSpec CapsuleCollider::shapeSpec() const {
-    physics_detail::ShapeSpec s;
-    s.kind = physics_detail::ShapeSpec::Capsule;
+physics_detail::ShapeParams CapsuleCollider::shapeParams() const {
+    physics_detail::ShapeParams s;
+    s.kind = physics_detail::ShapeParams::Capsule;
     s.radius = radius_;
     s.height = height_;
     s.direction = direction_;

@@ -14,7 +14,7 @@ public:
     int direction() const { return direction_; }
     void setDirection(int axis);
 
-    physics_detail::ShapeSpec shapeSpec() const override;
+    physics_detail::ShapeParams shapeParams() const override;
 
 private:
     float radius_ = 0.5f;

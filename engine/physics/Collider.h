@@ -24,7 +24,7 @@ struct ColliderState;
 struct WorldImpl;
 
 // What shape to build, in the object's local units (the world scales it).
-struct ShapeSpec {
+struct ShapeParams {
     enum Kind { Box, Sphere, Capsule, TriangleMesh, ConvexMesh };
     Kind kind = Box;
     Vec3 size = Vec3::one();  // box: full size
@@ -48,7 +48,7 @@ public:
 
     // The body this collider moves with; nullptr when static or not in the world yet.
     Rigidbody* attachedRigidbody() const;
-    virtual physics_detail::ShapeSpec shapeSpec() const = 0;
+    virtual physics_detail::ShapeParams shapeParams() const = 0;
 
 protected:
     // Call after a shape setting changed: the world rebuilds the shape.

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-JointSpec ConfigurableJoint::params() const {
-    JointSpec s = baseSpec();
+JointParams ConfigurableJoint::params() const {
+    JointParams s = baseParams();
     JointMotion motions[6] = {xMotion, yMotion, zMotion, angularXMotion, angularYMotion, angularZMotion};
     for (int i = 0; i < 6; ++i) s.motion[i] = motions[i];
     s.linearLimit = linearLimit;

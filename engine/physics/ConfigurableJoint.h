@@ -19,7 +19,7 @@ public:
     Vec3 axis = Vec3::right();
     Vec3 secondaryAxis = Vec3::up();
 
-    JointSpec params() const override;
+    JointParams params() const override;
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-JointSpec FixedJoint::params() const {
-    JointSpec s = baseSpec();  // every motion locked
+JointParams FixedJoint::params() const {
+    JointParams s = baseParams();  // every motion locked
     s.keepRelativePose = true;
     return s;
 }

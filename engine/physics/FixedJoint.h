@@ -6,7 +6,7 @@ namespace engine {
 
 class FixedJoint : public Joint {
 public:
-    JointSpec params() const override;
+    JointParams params() const override;
 };
 
 }  // namespace engine

@@ -22,8 +22,8 @@ Vec3 Joint::currentTorque() const {
     return isActing() ? physics_detail::fromBt(state_.ptr->feedback.m_appliedTorqueBodyA) : Vec3{};
 }
 
-JointSpec Joint::baseSpec() const {
-    JointSpec s;
+JointParams Joint::baseParams() const {
+    JointParams s;
     s.anchor = anchor;
     s.connectedAnchor = connectedAnchor;
     s.breakForce = breakForce;

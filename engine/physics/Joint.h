@@ -30,7 +30,7 @@ struct JointSpring {
 };
 
 // Everything a joint is built from (angles in degrees).
-struct JointSpec {
+struct JointParams {
     JointMotion motion[6] = {JointMotion::Locked, JointMotion::Locked, JointMotion::Locked,
                              JointMotion::Locked, JointMotion::Locked, JointMotion::Locked};  // x y z, then angular
     float linearLimit = 0;
@@ -41,7 +41,7 @@ struct JointSpec {
     bool keepRelativePose = false;  // the connected side is placed where the anchor is now
     float breakForce = kInfinity, breakTorque = kInfinity;
     bool enableCollision = false;
-    bool operator==(const JointSpec&) const = default;
+    bool operator==(const JointParams&) const = default;
 };
 
 class Joint : public Component {
@@ -65,10 +65,10 @@ public:
     Vec3 currentForce() const;
     Vec3 currentTorque() const;
 
-    virtual JointSpec params() const = 0;
+    virtual JointParams params() const = 0;
 
 protected:
-    JointSpec baseSpec() const;
+    JointParams baseParams() const;
 
 private:
     friend struct physics_detail::WorldImpl;

@@ -22,9 +22,9 @@ void MeshCollider::setConvex(bool convex) {
     shapeChanged();
 }
 
-physics_detail::ShapeSpec MeshCollider::shapeSpec() const {
-    physics_detail::ShapeSpec s;
-    s.kind = convex_ ? physics_detail::ShapeSpec::ConvexMesh : physics_detail::ShapeSpec::TriangleMesh;
+physics_detail::ShapeParams MeshCollider::shapeParams() const {
+    physics_detail::ShapeParams s;
+    s.kind = convex_ ? physics_detail::ShapeParams::ConvexMesh : physics_detail::ShapeParams::TriangleMesh;
     s.mesh = mesh();
     return s;
 }

@@ -17,7 +17,7 @@ public:
     bool convex() const { return convex_; }
     void setConvex(bool convex);
 
-    physics_detail::ShapeSpec shapeSpec() const override;
+    physics_detail::ShapeParams shapeParams() const override;
 
 private:
     std::shared_ptr<const Mesh> mesh_;

@@ -7,9 +7,9 @@ void SphereCollider::setRadius(float radius) {
     shapeChanged();
 }
 
-physics_detail::ShapeSpec SphereCollider::shapeSpec() const {
-    physics_detail::ShapeSpec s;
-    s.kind = physics_detail::ShapeSpec::Sphere;
+physics_detail::ShapeParams SphereCollider::shapeParams() const {
+    physics_detail::ShapeParams s;
+    s.kind = physics_detail::ShapeParams::Sphere;
     s.radius = radius_;
     return s;
 }

@@ -9,7 +9,7 @@ public:
     float radius() const { return radius_; }
     void setRadius(float radius);
 
-    physics_detail::ShapeSpec shapeSpec() const override;
+    physics_detail::ShapeParams shapeParams() const override;
 
 private:
     float radius_ = 0.5f;

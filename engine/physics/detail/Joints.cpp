@@ -21,7 +21,7 @@ Quat jointFrame(Vec3 axis, Vec3 secondary) {
     return fromBt(q);
 }
 
-void setLimits(btGeneric6DofSpring2Constraint& c, const JointSpec& s) {
+void setLimits(btGeneric6DofSpring2Constraint& c, const JointParams& s) {
     btVector3 lo, hi;
     for (int i = 0; i < 3; ++i) {
         switch (s.motion[i]) {
@@ -111,7 +111,7 @@ void WorldImpl::syncJoints() {
 
 void WorldImpl::buildJoint(JointState& j) {
     Joint& owner = *j.owner;
-    JointSpec s = owner.params();
+    JointParams s = owner.params();
     Rigidbody* connected = owner.connectedBody.get();
     BodyState* a = owner.getComponent<Rigidbody>()->state_.ptr;
     BodyState* b = connected ? connected->state_.ptr : nullptr;

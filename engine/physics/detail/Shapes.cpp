@@ -20,7 +20,7 @@ std::unique_ptr<btCollisionShape> boxShape(Vec3 size, Vec3 s) {
     return box;
 }
 
-std::unique_ptr<btCollisionShape> capsuleShape(const ShapeSpec& params, Vec3 s) {
+std::unique_ptr<btCollisionShape> capsuleShape(const ShapeParams& params, Vec3 s) {
     int axis = params.direction < 0 || params.direction > 2 ? 1 : params.direction;
     float along = s[axis];
     float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
@@ -55,7 +55,7 @@ bool copyMesh(const Mesh& mesh, Vec3 s, BuiltShape& out) {
     return !out.vertices.empty();
 }
 
-void meshShape(const ShapeSpec& params, Vec3 s, bool convex, BuiltShape& out) {
+void meshShape(const ShapeParams& params, Vec3 s, bool convex, BuiltShape& out) {
     if (!params.mesh || !copyMesh(*params.mesh, s, out)) return;
     if (convex) {
         auto hull = std::make_unique<btConvexHullShape>(out.vertices.data(), int(out.vertices.size() / 3),
@@ -77,22 +77,22 @@ void meshShape(const ShapeSpec& params, Vec3 s, bool convex, BuiltShape& out) {
 
 }  // namespace
 
-BuiltShape buildShape(const ShapeSpec& params, Vec3 scale, bool forceConvex) {
+BuiltShape buildShape(const ShapeParams& params, Vec3 scale, bool forceConvex) {
     Vec3 s{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
     BuiltShape out;
     switch (params.kind) {
-        case ShapeSpec::Box:
+        case ShapeParams::Box:
             out.shape = boxShape(params.size, s);
             break;
-        case ShapeSpec::Sphere:
+        case ShapeParams::Sphere:
             out.shape = std::make_unique<btSphereShape>(std::max(kMinExtent, params.radius * std::max(s.x, std::max(s.y, s.z))));
             break;
-        case ShapeSpec::Capsule:
+        case ShapeParams::Capsule:
             out.shape = capsuleShape(params, s);
             break;
-        case ShapeSpec::TriangleMesh:
-        case ShapeSpec::ConvexMesh:
-            meshShape(params, s, forceConvex || params.kind == ShapeSpec::ConvexMesh, out);
+        case ShapeParams::TriangleMesh:
+        case ShapeParams::ConvexMesh:
+            meshShape(params, s, forceConvex || params.kind == ShapeParams::ConvexMesh, out);
             break;
     }
     return out;

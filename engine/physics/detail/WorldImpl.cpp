@@ -156,7 +156,7 @@ void WorldImpl::attach(ColliderState& c) {
     c.trigger = owner.isTrigger();
     c.layer = g.layer();
     Vec3 scale = g.transform().lossyScale();
-    c.built = buildShape(owner.shapeSpec(), scale, c.body && !c.body->owner->isKinematic());
+    c.built = buildShape(owner.shapeParams(), scale, c.body && !c.body->owner->isKinematic());
     if (!c.built.shape) return;  // nothing to collide with (a mesh collider without a mesh)
     c.built.shape->setUserPointer(&c);
     c.offset = engine::scale(scale, owner.center());

@@ -83,7 +83,7 @@ struct JointState {
     btJointFeedback feedback;
     BodyState* a = nullptr;
     BodyState* b = nullptr;
-    JointSpec built;
+    JointParams built;
     Rigidbody* builtConnected = nullptr;
     Ref<Rigidbody> connectedAtBuild;  // empty once that body is destroyed
     bool hadConnected = false;
@@ -165,7 +165,7 @@ struct WorldImpl {
     bool acceptsQuery(const ColliderState& c, uint32_t mask, TriggerQuery triggers) const;
 };
 
-BuiltShape buildShape(const ShapeSpec& params, Vec3 worldScale, bool forceConvex);
+BuiltShape buildShape(const ShapeParams& params, Vec3 worldScale, bool forceConvex);
 // Pose of `object` relative to `ancestor` (unscaled metres in the ancestor's frame).
 void relativePose(const GameObject& object, const GameObject& ancestor, Vec3& position, Quat& rotation);
 
