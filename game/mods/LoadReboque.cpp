@@ -54,9 +54,9 @@ void LoadReboque::IniciarCarregamento() {
     ModelBatch::Reports reports;
     reports.loaded = [this](engine::GameObject& root, const std::string& path) { reboqueCarregado(root, path); };
     reports.materialsLoaded = [this](engine::GameObject& root) { AutoFixMaterials(root); };
-    reports.counted = [this] {
+    reports.counted = [this](bool loaded) {
         arquivosCarregados = batch_.done();
-        ModLoading::showProgress(txtProgresso.get(), lang.get(), kProgress, arquivosCarregados, totalArquivos);
+        if (loaded) ModLoading::showProgress(txtProgresso.get(), lang.get(), kProgress, arquivosCarregados, totalArquivos);
     };
     reports.finished = [this] { concluir(); };
     batch_.start(*this, files, std::move(reports));

@@ -53,9 +53,9 @@ void ModMapSystem::selecionarMapa(const std::string& pastaMapa) {
     reports.loaded = [this](engine::GameObject& root, const std::string& path) { mapaCarregado(root, path); };
     reports.materialsLoaded = [this](engine::GameObject& root) { AutoFixMaterials(root); };
     reports.progress = [this](float p) { progresso(p); };
-    reports.counted = [this] {
+    reports.counted = [this](bool loaded) {
         arquivosCarregados = batch_.done();
-        ModLoading::showProgress(txtProgresso.get(), lang.get(), kProgress, arquivosCarregados, totalArquivos);
+        if (loaded) ModLoading::showProgress(txtProgresso.get(), lang.get(), kProgress, arquivosCarregados, totalArquivos);
     };
     reports.finished = [this] { concluir(); };
     reports.supersededLoaded = [this](engine::GameObject& root, const std::string&) {

@@ -62,7 +62,7 @@ void ModSystem::IniciarCarregamento() {
     ModelBatch::Reports reports;
     reports.loaded = [this](engine::GameObject& root, const std::string& path) { modeloCarregado(root, path); };
     reports.materialsLoaded = [this](engine::GameObject& root) { AutoFixMaterials(root); };
-    reports.counted = [this] { mostrarProgresso(); };
+    reports.counted = [this](bool loaded) { mostrarProgresso(loaded); };
     reports.finished = [this] { concluir(); };
     batch_.start(*this, files, std::move(reports));
     arquivosCarregados = batch_.done();
@@ -79,9 +79,9 @@ void ModSystem::modeloCarregado(engine::GameObject& root, const std::string& pat
     if (engine::Files::isFile(preview)) dados->img = ModDataFile::loadSprite(preview);
 }
 
-void ModSystem::mostrarProgresso() {
+void ModSystem::mostrarProgresso(bool loaded) {
     arquivosCarregados = batch_.done();
-    ModLoading::showProgress(txtProgresso.get(), lang.get(), kProgress, arquivosCarregados, totalArquivos);
+    if (loaded) ModLoading::showProgress(txtProgresso.get(), lang.get(), kProgress, arquivosCarregados, totalArquivos);
 }
 
 void ModSystem::concluir() {

@@ -53,7 +53,7 @@ public:
 
 private:
     void modeloCarregado(engine::GameObject& root, const std::string& path);
-    void mostrarProgresso();
+    void mostrarProgresso(bool loaded);
     void concluir();
     void selecionar(int index);
     // One all-false unlock flag per catalogue entry, unless the flags already have the catalogue's size.

@@ -52,7 +52,7 @@ bool ModelBatch::start(engine::Component& owner, const std::vector<std::string>&
 void ModelBatch::count(uint64_t generation, bool loadedFile) {
     if (generation != generation_ || !running_) return;
     ++done_;
-    if (loadedFile && reports_.counted) reports_.counted();
+    if (reports_.counted) reports_.counted(loadedFile);
     if (done_ < total_) return;
     running_ = false;
     if (reports_.finished) reports_.finished();

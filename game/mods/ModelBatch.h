@@ -26,8 +26,9 @@ public:
         std::function<void(engine::GameObject& root)> materialsLoaded;
         // Fraction 0..1 of one file.
         std::function<void(float)> progress;
-        // After a loaded file was counted (errors are counted silently).
-        std::function<void()> counted;
+        // After each file is counted: `loaded` true for a loaded file, false for a failed one (which the loaders
+        // count without showing it).
+        std::function<void(bool loaded)> counted;
         // Once every file of the batch is counted.
         std::function<void()> finished;
         // A root loaded for a batch that a newer one superseded: not counted, but it exists in the scene.

@@ -6,6 +6,7 @@
 #include "engine/assets/ModelParser.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Guid.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
@@ -27,7 +28,6 @@
 #include "game/shell/Languages.h"
 #include "game/shell/PexloManager.h"
 #include "game/trucks/SelecaoCarro.h"
-#include "engine/platform/Guid.h"
 #include "tools/fbxgen/ModelWriter.h"
 #include "tools/fbxgen/StockModels.h"
 
@@ -48,7 +48,8 @@ const Color kCard(0.15f, 0.20f, 0.28f, 1);
 constexpr const char* kDownloadUrl = "https://example.com/truck-mods/model.zip";
 constexpr const char* kDownloadUrlKey = "ModDownloadURL";
 
-// A built-in template made from one of the fixture generator's stock models, parked inactive.
+// A built-in template made from one of the fixture generator's stock models, parked below the world where the
+// imported templates are parked.
 GameObject* builtInTemplate(engine::Scene& scene, const fbxgen::ModelSpec& model, const std::string& name) {
     // A file of its own for each build: several games (or tests) may build their scenes at the same moment.
     auto file = std::filesystem::temp_directory_path() /
@@ -168,7 +169,16 @@ ModsScene buildModsScene(engine::Scene& scene, const PresentationScene& records,
     // Import menus, maps, download and music, on one panel opened from the main menu.
     out.menuImportar = widgets::fullPanel(canvas, "MenuImportar", kPanel);
     importColumn<VkCaminhao>(*out.menuImportar, "ImportarCaminhoes", -720, "Caminhões");
-    importColumn<VkTrailer>(*out.menuImportar, "ImportarReboques", -240, "Reboques");
+    auto* trailerColumn = &importColumn<VkTrailer>(*out.menuImportar, "ImportarReboques", -240, "Reboques")->gameObject();
+    // The trailer loader's folder cards; no control lists them yet.
+    reboques->listaContainer =
+        list(*trailerColumn, "PastasReboques", {0, -360}, {440, 0}, engine::LayoutGroup::Axis::Vertical);
+    auto* trailerCard = widgets::panel(*trailerColumn, "CardReboque", {0, 0}, {420, 90}, kCard);
+    widgets::label(*trailerCard, "TextCarName", {60, 0}, {280, 60}, "", 24, engine::TextAnchor::MiddleLeft);
+    widgets::image(*trailerCard, "CarImage", {-140, 0}, {120, 80});
+    trailerCard->addComponent<engine::Button>();
+    trailerCard->setActive(false);
+    reboques->cardPrefab = trailerCard;
     importColumn<VkMap>(*out.menuImportar, "ImportarMapas", 240, "Mapas");
     auto* abrir = widgets::button(*records.menuPrincipal, "BtnMods", {800, -250}, {300, 90}, "Mods", kButton);
     auto* fechar = widgets::button(*out.menuImportar, "BtnFechar", {0, -460}, {260, 70}, "Fechar", kDelete);
@@ -193,8 +203,7 @@ ModsScene buildModsScene(engine::Scene& scene, const PresentationScene& records,
     mapas->listaContainer = list(*mapColumn, "Lista", {0, -60}, {440, 380}, engine::LayoutGroup::Axis::Vertical);
     auto* mapCard = widgets::panel(*mapColumn, "CardMapa", {0, 0}, {420, 90}, kCard);
     widgets::label(*mapCard, "TextMapName", {60, 0}, {280, 60}, "", 24, engine::TextAnchor::MiddleLeft);
-    auto* mapButton = widgets::button(*mapCard, "ImageMapa", {-140, 0}, {120, 80}, "", kButton);
-    (void)mapButton;
+    widgets::button(*mapCard, "ImageMapa", {-140, 0}, {120, 80}, "", kButton);
     mapCard->setActive(false);
     mapas->cardPrefab = mapCard;
 

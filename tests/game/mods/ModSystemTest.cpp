@@ -191,22 +191,36 @@ TEST(ModSystem, CatalogueFollowsCompletionOrderAndAPressDuringTheScanDoesNothing
     ModsWorld w(true);
     auto& fake = static_cast<engine::FakeModelLoader&>(w.loader());
     fake.setManual(true);
-    for (auto name : {"a", "b", "c"}) writeFile(w.data(std::string("Mods/") + name + "/" + name + ".fbx"), std::string("x"));
+    for (auto name : {"a", "b", "c", "d"})
+        writeFile(w.data(std::string("Mods/") + name + "/" + name + ".fbx"), std::string("x"));
     auto d = build(w, false);
     d.hud->IniciarCarregamentoMods->onClick.invoke();
     EXPECT_TRUE(d.loading->enabled());
     d.hud->IniciarCarregamentoMods->onClick.invoke();
-    EXPECT_EQ(fake.requested().size(), 3u);
+    EXPECT_EQ(fake.requested().size(), 4u);
     engine::FakeModelLoader::Script failing;
     failing.fail = true;
     fake.script(w.data("Mods/a/a.fbx").string(), failing);
-    ASSERT_TRUE(fake.finish(w.data("Mods/c/c.fbx").string()));
-    ASSERT_TRUE(fake.finish(w.data("Mods/b/b.fbx").string()));
-    w.runFrames(2);
-    EXPECT_TRUE(d.loading->enabled());
-    ASSERT_TRUE(fake.finish(w.data("Mods/a/a.fbx").string()));  // the last file fails
+    fake.script(w.data("Mods/d/d.fbx").string(), failing);
+    // Each report counts one file; a failed one is counted without touching the progress line.
+    struct Step {
+        const char* file;
+        int counted;
+        const char* progress;
+    } steps[] = {{"c", 1, "Carregando Veículos... 1/4"},
+                 {"a", 2, "Carregando Veículos... 1/4"},
+                 {"b", 3, "Carregando Veículos... 3/4"}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(fake.finish(w.data(std::string("Mods/") + step.file + "/" + step.file + ".fbx").string()));
+        w.runFrames(2);
+        EXPECT_EQ(d.mod->arquivosCarregados, step.counted) << step.file;
+        EXPECT_EQ(d.progress->text(), step.progress) << step.file;
+        EXPECT_TRUE(d.loading->enabled()) << step.file;
+    }
+    ASSERT_TRUE(fake.finish(w.data("Mods/d/d.fbx").string()));  // the last file fails
     w.runFrames(2);
     EXPECT_FALSE(d.loading->enabled());
+    EXPECT_EQ(d.mod->arquivosCarregados, 4);
     ASSERT_EQ(d.mod->listVehicles.size(), 4u);
     EXPECT_EQ(d.mod->listVehicles[2]->name(), "c");
     EXPECT_EQ(d.mod->listVehicles[3]->name(), "b");

@@ -91,6 +91,37 @@ TEST(LoadReboque, BuiltInAndImportedTrailersBecomeJobCards) {
     EXPECT_EQ(t.loader->listReboques.size(), 3u);
 }
 
+TEST(LoadReboque, FolderCardsShowEachSubFolderWithTheFirstPreviewBelowIt) {
+    ModsWorld w;
+    writeFile(w.data("Reboques/bau/modelos/Preview.png"), png(6, 4));
+    writeFile(w.data("Reboques/bau/trailer.fbx"), fbx("trailer"));
+    fs::create_directories(w.data("Reboques/vazio"));
+    writeFile(w.data("Reboques/solto.txt"), std::string("x"));  // files in the folder get no card
+    engine::Ref<game::LoadReboque> loader;
+    w.load([&](engine::Scene& s) {
+        loader = ModsWorld::object(s, "LoadReboque").addComponent<game::LoadReboque>();
+        loader->listaContainer = &ModsWorld::object(s, "Pastas");
+        loader->cardPrefab = &ModsWorld::card(s, "TextCarName", "", "CarImage");
+    });
+    w.runFrames(1);
+    loader->listarReboques();
+    std::map<std::string, engine::GameObject*> cards;
+    for (auto* c : live(*loader->listaContainer)) cards[ModsWorld::label(*c, "TextCarName")] = c;
+    ASSERT_EQ(cards.size(), 2u);
+    ASSERT_TRUE(cards.count("bau") && cards.count("vazio"));
+    auto picture = [](engine::GameObject* card) { return card->find("CarImage")->getComponent<engine::Image>()->sprite(); };
+    ASSERT_TRUE(picture(cards["bau"]));
+    EXPECT_FLOAT_EQ(picture(cards["bau"])->rect().width, 6.0f);
+    EXPECT_FLOAT_EQ(picture(cards["bau"])->pivot().x, 0.5f);
+    EXPECT_FALSE(picture(cards["vazio"]));
+
+    // A second listing replaces the cards; without the folder there are none.
+    fs::remove_all(w.data("Reboques"));
+    loader->listarReboques();
+    w.runFrames(1);
+    EXPECT_TRUE(live(*loader->listaContainer).empty());
+}
+
 namespace {
 
 struct Maps {
