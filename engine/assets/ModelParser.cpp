@@ -40,12 +40,30 @@ struct Converter {
     const aiScene& scene;
     fs::path folder;
     float unit = 1;  // file units to metres
+    // File axes to assimp's right-handed Y-up ones (identity for a Y-up file); orthonormal, so its inverse is
+    // its transpose.
+    aiMatrix4x4 axes;
+    bool convertAxes = false;
     ModelData out;
     std::map<std::string, int> textureIndex;
     std::map<std::vector<unsigned>, int> meshIndex;
 
-    Vec3 point(const aiVector3D& v) const { return Vec3{-v.x, v.y, v.z} * unit; }
-    static Vec3 direction(const aiVector3D& v) { return {-v.x, v.y, v.z}; }
+    // A point already in assimp's Y-up axes, mirrored into ours and in metres.
+    Vec3 metres(const aiVector3D& v) const { return Vec3{-v.x, v.y, v.z} * unit; }
+    Vec3 point(aiVector3D v) const {
+        if (convertAxes) v = aiMatrix3x3(axes) * v;
+        return metres(v);
+    }
+    Vec3 direction(aiVector3D v) const {
+        if (convertAxes) v = aiMatrix3x3(axes) * v;
+        return {-v.x, v.y, v.z};
+    }
+    // A local transform of the file expressed in assimp's Y-up axes.
+    aiMatrix4x4 local(const aiMatrix4x4& m) const {
+        if (!convertAxes) return m;
+        aiMatrix4x4 back = axes;
+        return axes * m * back.Transpose();
+    }
 
     void readUnit() {
         if (!scene.mMetaData) return;
@@ -55,6 +73,29 @@ struct Converter {
             unit = float(d / 100.0);
         else if (scene.mMetaData->Get("UnitScaleFactor", f) && f > 0)
             unit = f / 100.0f;
+    }
+
+    // FBX files say which of their axes is up, front and right (a Z-up file from some modelling tools); the
+    // importer leaves the data in those axes.
+    void readAxes() {
+        if (!scene.mMetaData) return;
+        int up = 1, upSign = 1, front = 2, frontSign = 1, coord = 0, coordSign = 1;
+        scene.mMetaData->Get("UpAxis", up);
+        scene.mMetaData->Get("UpAxisSign", upSign);
+        scene.mMetaData->Get("FrontAxis", front);
+        scene.mMetaData->Get("FrontAxisSign", frontSign);
+        scene.mMetaData->Get("CoordAxis", coord);
+        scene.mMetaData->Get("CoordAxisSign", coordSign);
+        auto inRange = [](int a) { return a >= 0 && a <= 2; };
+        // A broken header (two axes the same, an axis out of range) is read as Y-up rather than flattening the model.
+        if (!inRange(up) || !inRange(front) || !inRange(coord) || up == front || up == coord || front == coord) return;
+        aiMatrix4x4 a;
+        for (int col = 0; col < 3; ++col) a[0][col] = a[1][col] = a[2][col] = 0;
+        a[0][coord] = coordSign < 0 ? -1.0f : 1.0f;
+        a[1][up] = upSign < 0 ? -1.0f : 1.0f;
+        a[2][front] = frontSign < 0 ? -1.0f : 1.0f;
+        convertAxes = !a.IsIdentity();
+        axes = a;
     }
 
     // Reads a texture the model names, from its embedded pictures or from the model's folder. Names from the
@@ -178,7 +219,7 @@ struct Converter {
         for (unsigned b = 0; b < a.mNumBones; ++b) {
             const aiBone& bone = *a.mBones[b];
             uint32_t id = boneIds->at(bone.mName.C_Str());
-            m.bindPoses[id] = mirrored(bone.mOffsetMatrix);
+            m.bindPoses[id] = mirrored(local(bone.mOffsetMatrix));
             for (unsigned w = 0; w < bone.mNumWeights; ++w) {
                 unsigned v = bone.mWeights[w].mVertexId;
                 if (v >= a.mNumVertices) continue;
@@ -211,8 +252,8 @@ struct Converter {
         n.parent = parent;
         aiVector3D s, p;
         aiQuaternion q;
-        node.mTransformation.Decompose(s, q, p);
-        n.position = point(p);
+        local(node.mTransformation).Decompose(s, q, p);
+        n.position = metres(p);
         n.rotation = Quat(q.x, -q.y, -q.z, q.w).normalized();
         n.scale = {s.x, s.y, s.z};
         n.mesh = mesh(node, n);
@@ -261,6 +302,7 @@ ModelParseResult parseModelFile(const std::string& path, const std::function<boo
     }
     Converter c(*scene, fs::path(path).parent_path());
     c.readUnit();
+    c.readAxes();
     c.materials();
     c.nodes(*scene->mRootNode, -1);
     for (const auto& mesh : c.out.meshes)

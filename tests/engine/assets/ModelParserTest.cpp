@@ -2,10 +2,13 @@
 
 #include <fstream>
 
+#include "engine/assets/ModelBuilder.h"
 #include "engine/assets/ModelParser.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Shader.h"
 #include "tests/common/TestWorld.h"
 #include "tools/fbxgen/ModelWriter.h"
+#include "tools/fbxgen/StockModels.h"
 
 using namespace engine;
 
@@ -103,5 +106,70 @@ TEST(ModelParser, MissingAndCorruptFilesGiveErrors) {
         auto r = parseModelFile(p.string());
         EXPECT_FALSE(r.ok) << p;
         EXPECT_FALSE(r.error.empty());
+    }
+}
+
+namespace {
+// The generated truck with its header's axis lines rewritten; the geometry stays as written.
+std::filesystem::path truckWithAxes(const testing_support::TempDir& dir, const std::string& name, int up, int front,
+                                    int frontSign) {
+    const auto yUp = dir / "yup.fbx";
+    if (!std::filesystem::exists(yUp)) {
+        EXPECT_TRUE(fbxgen::writeModel(fbxgen::truckModel(), yUp));
+    }
+    std::ifstream in(yUp);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto set = [&](const std::string& key, int value) {
+        std::string line = "P: \"" + key + "\", \"int\", \"Integer\", \"\", ";
+        size_t at = text.find(line);
+        ASSERT_NE(at, std::string::npos) << key;
+        size_t end = text.find('\n', at);
+        text.replace(at + line.size(), end - at - line.size(), std::to_string(value));
+    };
+    set("UpAxis", up);
+    set("FrontAxis", front);
+    set("FrontAxisSign", frontSign);
+    writeFile(dir / name, text);
+    return dir / name;
+}
+
+std::vector<Vec3> worldPoints(testing_support::TestWorld& world, const std::filesystem::path& file) {
+    auto r = parseModelFile(file.string());
+    EXPECT_TRUE(r.ok) << r.error;
+    GameObject* root = ModelBuilder::build(world.scene(), r.data, "Model");
+    std::vector<Vec3> out;
+    root->walk([&](GameObject& g) {
+        out.push_back(g.transform().position());
+        if (auto* mf = g.getComponent<MeshFilter>()) out.push_back(g.transform().transformPoint(mf->mesh()->positions[0]));
+        return true;
+    });
+    return out;
+}
+}  // namespace
+
+// A Z-up file (up +Z, front -Y, as some modelling tools write) stands up in our Y-up space: a point the file
+// puts at height z is at our height z. A header naming one axis twice is read as Y-up.
+TEST(ModelParser, FileAxesBecomeOurYUpSpace) {
+    testing_support::TempDir dir;
+    testing_support::TestWorld world;
+    const auto yUp = worldPoints(world, truckWithAxes(dir, "y.fbx", 1, 2, 1));
+    ASSERT_GT(yUp.size(), 10u);
+    struct {
+        const char* name;
+        int up, front, frontSign;
+        Vec3 (*expected)(Vec3);
+    } cases[] = {
+        {"zup.fbx", 2, 1, -1, [](Vec3 p) { return Vec3{p.x, p.z, -p.y}; }},
+        {"broken.fbx", 2, 2, 1, [](Vec3 p) { return p; }},
+    };
+    for (auto& c : cases) {
+        const auto points = worldPoints(world, truckWithAxes(dir, c.name, c.up, c.front, c.frontSign));
+        ASSERT_EQ(points.size(), yUp.size()) << c.name;
+        for (size_t i = 0; i < points.size(); ++i) {
+            Vec3 e = c.expected(yUp[i]);
+            EXPECT_NEAR(points[i].x, e.x, 1e-3f) << c.name << " point " << i;
+            EXPECT_NEAR(points[i].y, e.y, 1e-3f) << c.name << " point " << i;
+            EXPECT_NEAR(points[i].z, e.z, 1e-3f) << c.name << " point " << i;
+        }
     }
 }
