@@ -97,7 +97,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const Component::Typ
 }
 
 void GameObject::activateComponent(Component& c) {
-    if (c.dead_) return;
+    if (c.dead_ || destroying_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.awake();

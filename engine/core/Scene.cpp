@@ -25,6 +25,7 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = obj.get();
     adopt(std::move(obj), parent);
+    if (parent && parent->destroying_) raw->destroying_ = true;  // goes with its parent, never created
     raw->propagateActive(parent ? parent->activeInHierarchy() : true);
     return raw;
 }
@@ -95,6 +96,10 @@ GameObject* Scene::instantiateImpl(const GameObject& original, GameObject* paren
     copy->name_ += "(Clone)";
     GameObject* raw = copy.get();
     adopt(std::move(copy), parent);
+    if (parent && parent->destroying_) raw->walk([](GameObject& g) {  // goes with its parent, never created
+        g.destroying_ = true;
+        return true;
+    });
     // The copy is placed before its creation code runs, as it would be in the scene.
     if (pose) raw->transform_.setPositionAndRotation(pose->position, pose->rotation);
     raw->walk([this](GameObject& g) {
@@ -115,27 +120,30 @@ void Scene::destroy(Component* component) {
     if (component) pendingDestroyComponents_.emplace_back(component);
 }
 
+namespace {
+// The subtree in pre-order, destroyed objects included.
+void collectTree(GameObject& g, std::vector<GameObject*>& out) {
+    out.push_back(&g);
+    for (size_t i = 0; i < g.childCount(); ++i) collectTree(*g.child(i), out);
+}
+}  // namespace
+
 void Scene::destroyTree(GameObject& object) {
-    object.walk([&](GameObject& g) {
-        g.destroying_ = true;
-        return true;
-    });
-    // Disable everything first, then destroy, so onDestroy sees a quiet subtree.
     std::vector<GameObject*> order;
-    std::function<void(GameObject&)> collect = [&](GameObject& g) {
-        order.push_back(&g);
-        for (auto& ch : g.children_) collect(*ch);
-    };
-    collect(object);
+    collectTree(object, order);
+    for (GameObject* g : order) g->destroying_ = true;
+    // Disable everything first, then destroy, so onDestroy sees a quiet subtree. The hooks may add components
+    // or children; those are never created (see activateComponent), so indices rather than iterators.
     for (GameObject* g : order)
-        for (auto& c : g->components_) {
-            g->deactivateComponent(*c);
-            cancelInvokes(*c, nullptr);
-        }
+        for (size_t i = 0; i < g->components_.size(); ++i) g->deactivateComponent(*g->components_[i]);
     for (GameObject* g : order)
-        for (auto& c : g->components_)
-            if (c->awoken_ && !c->dead_) c->onDestroy();
+        for (size_t i = 0; i < g->components_.size(); ++i)
+            if (Component& c = *g->components_[i]; c.awoken_ && !c.dead_) c.onDestroy();
+    // Again from the top: the list now holds whatever the hooks added.
+    order.clear();
+    collectTree(object, order);
     for (GameObject* g : order) {
+        g->destroying_ = true;
         for (auto& c : g->components_) {
             unregisterComponent(*c);
             graveyard_.push_back(std::move(c));
@@ -156,7 +164,6 @@ void Scene::destroyImmediate(Component* c) {
     if (!c || c->dead_) return;
     GameObject& g = *c->gameObject_;
     g.deactivateComponent(*c);
-    cancelInvokes(*c, nullptr);
     if (c->awoken_) c->onDestroy();
     unregisterComponent(*c);
     for (size_t i = 0; i < g.components_.size(); ++i)
@@ -182,6 +189,9 @@ void Scene::unregisterComponent(Component& c) {
     // The hook lists drop dead entries at the end of the frame; until then the component's memory stays in the
     // graveyard, so a list being walked never meets freed memory.
     if (c.dead_) return;
+    // Work the component scheduled in its own onDisable or onDestroy goes with it.
+    if (c.sequenceCount_ > 0) stopSequences(c);
+    if (c.invoked_) cancelInvokes(c, nullptr);
     c.dead_ = true;
     c.runnable_ = false;
     c.releaseHandles();
@@ -360,6 +370,7 @@ void Scene::reapSequences() {
 }
 
 void Scene::addInvoke(Component& host, const std::string& name, double delay, double rate, std::function<void()> fn) {
+    host.invoked_ = true;
     invokes_.push_back({&host, name, engine_->time().time + delay, rate, engine_->time().frameCount, std::move(fn)});
 }
 

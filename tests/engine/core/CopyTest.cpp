@@ -19,7 +19,6 @@ public:
     Ref<GameObject> outside;          // points outside it
     std::vector<Ref<GameObject>> doors;
     Event<> onHorn;
-    int horns = 0;
     int awakeSawWheel = -1;
     void awake() override { awakeSawWheel = wheel ? 1 : 0; }
 };
@@ -41,8 +40,8 @@ TEST(Copy, CopiesHierarchyComponentsAndFieldsAndRemapsInnerReferences) {
     rig->wheel = wheel;
     rig->outside = world;
     rig->doors = {Ref<GameObject>(door)};
-    Rig* rigRaw = rig;
-    rig->onHorn.add(*tmpl, [rigRaw] { ++rigRaw->horns; });
+    int horns = 0;
+    rig->onHorn.add(*tmpl, [&horns] { ++horns; });
 
     GameObject* copy = w.scene().instantiate(*tmpl);
     EXPECT_EQ(copy->name(), "Truck(Clone)");
@@ -66,6 +65,7 @@ TEST(Copy, CopiesHierarchyComponentsAndFieldsAndRemapsInnerReferences) {
     w.runFrames(1);
     crig->onHorn.invoke();
     EXPECT_EQ(crig->onHorn.count(), 1);
+    EXPECT_EQ(horns, 1);
 }
 
 TEST(Copy, CopyUnderParentAndWithPose) {
