@@ -11,6 +11,15 @@
 
 namespace game {
 
+namespace {
+constexpr std::string_view kZip = ".zip";
+
+// The path's own test, not the file system's extension: a file named ".zip" ends in ".zip" too.
+bool endsWithZip(const std::string& path) {
+    return path.size() >= kZip.size() && engine::Files::toLower(path.substr(path.size() - kZip.size())) == kZip;
+}
+}  // namespace
+
 void ZipImportManager::awake() {
     folder() = ContentFolders::path(engine(), texts().folderName).string();
     ContentFolders::ensure(folder());
@@ -75,7 +84,7 @@ void ZipImportManager::arquivoSelecionado(const std::optional<std::string>& path
         engine::Log::info("Nenhum arquivo selecionado.");
         return;
     }
-    if (engine::Files::toLower(engine::Files::extension(*path)) != ".zip") {
+    if (!endsWithZip(*path)) {
         setStatus("Selecione apenas arquivos ZIP!");
         engine::Log::warning("Arquivo selecionado não é ZIP: ", *path);
         return;
@@ -95,7 +104,9 @@ engine::Sequence ZipImportManager::extrair(std::string zipPath) {
         engine::Log::error("Erro ao extrair ZIP: ", why);
         setStatus(texts().failureStatus);
     };
-    std::string nome = engine::Files::stem(zipPath);
+    // The archive's file name without ".zip"; a name left empty is refused below.
+    std::string nome = engine::Files::fileName(zipPath);
+    nome.resize(nome.size() >= kZip.size() ? nome.size() - kZip.size() : 0);
     auto destino = ContentFolders::child(folder(), nome);
     if (!destino) {
         fail("nome de arquivo inválido: \"" + nome + "\"");

@@ -14,6 +14,7 @@
 #include "game/mods/MapSettings.h"
 #include "game/mods/MaterialDelet.h"
 #include "game/mods/ModMapSystem.h"
+#include "game/presentation/HUDGame.h"
 #include "tests/game/mods/ModsFixture.h"
 
 using namespace mods_test;
@@ -89,6 +90,40 @@ TEST(LoadReboque, BuiltInAndImportedTrailersBecomeJobCards) {
     t.loader->IniciarCarregamento();
     w.runFrames(3);
     EXPECT_EQ(t.loader->listReboques.size(), 3u);
+}
+
+TEST(LoadReboque, NoModelsFinishAtOnceAndShowTheDealershipOnlyFromTheMenus) {
+    struct Row {
+        const char* name;
+        bool builtIn, driving;
+        bool done, dealershipShown;
+    } rows[] = {{"InMenus", true, false, true, true},
+                {"DuringADrive", true, true, true, false},
+                {"EmptyCatalogue", false, false, false, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ModsWorld w;
+        engine::Ref<game::LoadReboque> loader;
+        engine::Ref<game::HUDGame> hud;
+        w.load([&](engine::Scene& s) {
+            auto& canvas = ModsWorld::object(s, "CanvasMenu");
+            hud = ModsWorld::object(s, "HUD").addComponent<game::HUDGame>();
+            hud->menuPrincipal = &ModsWorld::object(s, "MenuPrincipal", &canvas);
+            hud->menuConcessionaria = &ModsWorld::object(s, "Concessionaria", &canvas);
+            hud->menuConcessionaria->setActive(false);
+            loader = ModsWorld::object(s, "LoadReboque").addComponent<game::LoadReboque>();
+            loader->hud = hud;
+            if (r.builtIn) loader->listReboques.emplace_back(&ModsWorld::object(s, "Carreta"));
+        });
+        w.runFrames(1);
+        if (r.driving) hud->menuPrincipal->parent()->setActive(false);
+        loader->IniciarCarregamento();
+        EXPECT_EQ(loader->modsCarregados, r.done);
+        EXPECT_EQ(loader->totalArquivos, 0);
+        EXPECT_EQ(hud->menuConcessionaria->activeSelf(), r.dealershipShown);
+        EXPECT_EQ(hud->menuPrincipal->activeSelf(), !r.dealershipShown);
+        EXPECT_EQ(w.log().contains("Mods não disponíveis"), !r.builtIn);
+    }
 }
 
 TEST(LoadReboque, FolderCardsShowEachSubFolderWithTheFirstPreviewBelowIt) {

@@ -119,6 +119,7 @@ TEST(VkCaminhao, PickedFileChecks) {
     writeFile(dir / "pack.rar", std::string("rar"));
     writeFile(dir / "fake.zip", std::string("not a zip"));
     ASSERT_TRUE(writeZip(dir / "..zip", {{"a.txt", engine::toBytes("a")}}));
+    ASSERT_TRUE(writeZip(dir / ".ZIP", {{"a.txt", engine::toBytes("a")}}));
     ASSERT_TRUE(writeZip(dir / "evil.zip", {{"../evil.txt", engine::toBytes("x")}}));
 
     struct Row {
@@ -132,6 +133,7 @@ TEST(VkCaminhao, PickedFileChecks) {
         {(dir / "missing.zip").string(), "Arquivo ZIP não encontrado."},
         {(dir / "fake.zip").string(), "Erro ao importar caminhão."},
         {(dir / "..zip").string(), "Erro ao importar caminhão."},
+        {(dir / ".ZIP").string(), "Erro ao importar caminhão."},
         {(dir / "evil.zip").string(), "Erro ao importar caminhão."},
     };
     for (auto& r : rows) {
