@@ -56,14 +56,14 @@ void PlatformOverlay::start() {
 
     browserPanel_ = element(s, root, "FileBrowser", {0.5f, 0.5f}, {0, 0}, {900, 640});
     browserPanel_->addComponent<Image>()->color = {0.08f, 0.08f, 0.1f, 0.96f};
-    GameObject* header = element(s, browserPanel_, "Folder", {0.5f, 1}, {0, -10}, {880, 44});
+    GameObject* header = element(s, browserPanel_.get(), "Folder", {0.5f, 1}, {0, -10}, {880, 44});
     folderLabel_ = label(s, header, 20, TextAnchor::MiddleLeft);
-    up_ = button(s, browserPanel_, "Up", "Up", {0, 0}, {10, 10}, {160, 48});
-    prev_ = button(s, browserPanel_, "Previous", "<", {0.5f, 0}, {-60, 10}, {100, 48});
-    next_ = button(s, browserPanel_, "Next", ">", {0.5f, 0}, {60, 10}, {100, 48});
-    cancel_ = button(s, browserPanel_, "Cancel", "Cancel", {1, 0}, {-10, 10}, {160, 48});
+    up_ = button(s, browserPanel_.get(), "Up", "Up", {0, 0}, {10, 10}, {160, 48});
+    prev_ = button(s, browserPanel_.get(), "Previous", "<", {0.5f, 0}, {-60, 10}, {100, 48});
+    next_ = button(s, browserPanel_.get(), "Next", ">", {0.5f, 0}, {60, 10}, {100, 48});
+    cancel_ = button(s, browserPanel_.get(), "Cancel", "Cancel", {1, 0}, {-10, 10}, {160, 48});
     for (int i = 0; i < entriesPerPage; ++i) {
-        auto* b = button(s, browserPanel_, "Entry", "", {0.5f, 1}, {0, -64.0f - 42.0f * float(i)}, {860, 38});
+        auto* b = button(s, browserPanel_.get(), "Entry", "", {0.5f, 1}, {0, -64.0f - 42.0f * float(i)}, {860, 38});
         b->onClick.addListener(*this, [this, i] { pressEntry(size_t(i)); });
         entryButtons_.push_back(b);
         entryLabels_.push_back(b->gameObject().child(0)->getComponent<Text>());
@@ -80,11 +80,11 @@ void PlatformOverlay::start() {
 
     placeholderPanel_ = element(s, root, "AdPlaceholder", {0.5f, 0.5f}, {0, 0}, {1280, 720});
     placeholderPanel_->addComponent<Image>()->color = {0.02f, 0.02f, 0.02f, 1};
-    GameObject* title = element(s, placeholderPanel_, "Title", {0.5f, 0.5f}, {0, 80}, {1000, 80});
+    GameObject* title = element(s, placeholderPanel_.get(), "Title", {0.5f, 0.5f}, {0, 80}, {1000, 80});
     placeholderTitle_ = label(s, title, 36);
-    GameObject* count = element(s, placeholderPanel_, "Countdown", {0.5f, 0.5f}, {0, -20}, {600, 80});
+    GameObject* count = element(s, placeholderPanel_.get(), "Countdown", {0.5f, 0.5f}, {0, -20}, {600, 80});
     countdown_ = label(s, count, 48);
-    close_ = button(s, placeholderPanel_, "Close", "X", {1, 1}, {-20, -20}, {64, 64});
+    close_ = button(s, placeholderPanel_.get(), "Close", "X", {1, 1}, {-20, -20}, {64, 64});
     close_->onClick.addListener(*this, [this] {
         if (auto* ads = dynamic_cast<SimulatedAdService*>(engine().service<AdService>()))
             if (auto* p = ads->placeholder()) p->close();
@@ -92,13 +92,33 @@ void PlatformOverlay::start() {
 
     bannerStrip_ = element(s, root, "Banner", {0.5f, 1}, {0, 0}, {640, 100});
     bannerStrip_->addComponent<Image>()->color = {0.9f, 0.9f, 0.9f, 1};
-    bannerLabel_ = label(s, bannerStrip_, 22);
+    bannerLabel_ = label(s, bannerStrip_.get(), 22);
     bannerLabel_->color = Color::black();
     update();
 }
 
+std::vector<Button*> PlatformOverlay::entryButtons() const {
+    std::vector<Button*> out;
+    for (const auto& b : entryButtons_) out.push_back(b.get());
+    return out;
+}
+
+std::vector<Text*> PlatformOverlay::entryLabels() const {
+    std::vector<Text*> out;
+    for (const auto& t : entryLabels_) out.push_back(t.get());
+    return out;
+}
+
+bool PlatformOverlay::widgetsAlive() const {
+    bool alive = browserPanel_ && placeholderPanel_ && bannerStrip_ && folderLabel_ && placeholderTitle_ &&
+                 countdown_ && bannerLabel_ && prev_ && next_;
+    for (const auto& b : entryButtons_) alive = alive && b;
+    for (const auto& t : entryLabels_) alive = alive && t;
+    return alive;
+}
+
 void PlatformOverlay::update() {
-    if (!browserPanel_) return;
+    if (!widgetsAlive()) return;
     showBrowser(dynamic_cast<DesktopFilePicker*>(engine().service<FilePicker>()));
     showAds(dynamic_cast<SimulatedAdService*>(engine().service<AdService>()));
 }

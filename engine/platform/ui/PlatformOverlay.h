@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -23,37 +24,39 @@ public:
     void update() override;
 
     // The widgets, for tests and for a person checking the screen.
-    GameObject* browserPanel() const { return browserPanel_; }
-    GameObject* placeholderPanel() const { return placeholderPanel_; }
-    GameObject* bannerStrip() const { return bannerStrip_; }
-    Button* upButton() const { return up_; }
-    Button* cancelButton() const { return cancel_; }
-    Button* closeButton() const { return close_; }
-    Text* folderLabel() const { return folderLabel_; }
-    Text* countdownLabel() const { return countdown_; }
+    GameObject* browserPanel() const { return browserPanel_.get(); }
+    GameObject* placeholderPanel() const { return placeholderPanel_.get(); }
+    GameObject* bannerStrip() const { return bannerStrip_.get(); }
+    Button* upButton() const { return up_.get(); }
+    Button* cancelButton() const { return cancel_.get(); }
+    Button* closeButton() const { return close_.get(); }
+    Text* folderLabel() const { return folderLabel_.get(); }
+    Text* countdownLabel() const { return countdown_.get(); }
     // The entry buttons of the current page, with their labels.
-    const std::vector<Button*>& entryButtons() const { return entryButtons_; }
-    const std::vector<Text*>& entryLabels() const { return entryLabels_; }
+    std::vector<Button*> entryButtons() const;
+    std::vector<Text*> entryLabels() const;
 
 private:
     void showBrowser(DesktopFilePicker* picker);
     void showAds(SimulatedAdService* ads);
     void pressEntry(size_t slot);
+    // Every widget is still there (scene code may have destroyed some of them).
+    bool widgetsAlive() const;
 
-    GameObject* browserPanel_ = nullptr;
-    GameObject* placeholderPanel_ = nullptr;
-    GameObject* bannerStrip_ = nullptr;
-    Text* folderLabel_ = nullptr;
-    Text* placeholderTitle_ = nullptr;
-    Text* countdown_ = nullptr;
-    Text* bannerLabel_ = nullptr;
-    Button* up_ = nullptr;
-    Button* cancel_ = nullptr;
-    Button* prev_ = nullptr;
-    Button* next_ = nullptr;
-    Button* close_ = nullptr;
-    std::vector<Button*> entryButtons_;
-    std::vector<Text*> entryLabels_;
+    Ref<GameObject> browserPanel_;
+    Ref<GameObject> placeholderPanel_;
+    Ref<GameObject> bannerStrip_;
+    Ref<Text> folderLabel_;
+    Ref<Text> placeholderTitle_;
+    Ref<Text> countdown_;
+    Ref<Text> bannerLabel_;
+    Ref<Button> up_;
+    Ref<Button> cancel_;
+    Ref<Button> prev_;
+    Ref<Button> next_;
+    Ref<Button> close_;
+    std::vector<Ref<Button>> entryButtons_;
+    std::vector<Ref<Text>> entryLabels_;
     std::string shownFolder_;
     size_t shownCount_ = 0;
     int page_ = 0;

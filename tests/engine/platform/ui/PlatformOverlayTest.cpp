@@ -101,3 +101,14 @@ TEST(PlatformOverlay, AdPlaceholderCountdownAndBannerStrip) {
     w.world.runFrames(1);
     EXPECT_FALSE(w.overlay->bannerStrip()->activeSelf());
 }
+
+TEST(PlatformOverlay, WidgetsDestroyedByTheSceneLeaveItIdle) {
+    OverlayWorld w;
+    w.picker->pickFile("", [](const std::optional<std::string>&) {});
+    w.world.runFrames(1);
+    ASSERT_TRUE(w.overlay->browserPanel()->activeSelf());
+    w.world.scene().destroy(w.overlay->browserPanel());
+    w.world.runFrames(2);  // must not touch the destroyed panel
+    EXPECT_EQ(w.overlay->browserPanel(), nullptr);
+    EXPECT_EQ(w.overlay->entryButtons().front(), nullptr);
+}
