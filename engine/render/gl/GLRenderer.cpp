@@ -187,6 +187,35 @@ struct Draw {
 
 }  // namespace
 
+// An offscreen colour and depth target: multi-sampled for anti-aliasing, or single-sampled at a scaled size.
+struct Target {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0, samples = 0;
+
+    void ensure(int w, int h, int s) {
+        if (fbo && w == width && h == height && s == samples) return;
+        if (!fbo) {
+            glGenFramebuffers(1, &fbo);
+            glGenRenderbuffers(1, &color);
+            glGenRenderbuffers(1, &depth);
+        }
+        width = w, height = h, samples = s;
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, s > 1 ? s : 0, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, s > 1 ? s : 0, GL_DEPTH_COMPONENT24, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+};
+
+void blit(GLuint from, int fw, int fh, GLuint to, int tw, int th) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, fw, fh, 0, 0, tw, th, GL_COLOR_BUFFER_BIT, fw == tw && fh == th ? GL_NEAREST : GL_LINEAR);
+}
+
 struct GLRenderer::Impl {
     GLuint lit = 0, fx = 0;
     GLuint white = 0;
@@ -195,6 +224,8 @@ struct GLRenderer::Impl {
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::vector<FxVertex> fxVerts;
     int draws = 0;
+    int maxSamples = 1;
+    Target multisampled, scaled;
 
     // Per frame.
     RenderSettings* settings = nullptr;
@@ -462,6 +493,9 @@ struct GLRenderer::Impl {
             flushFx(ps->sharedMaterial().get(), true);
         }
     }
+
+    // The current camera's view into the bound framebuffer of the given size.
+    void drawWorld(Scene& scene, int width, int height);
 };
 
 GLRenderer::GLRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -488,14 +522,12 @@ bool GLRenderer::initialize() {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(FxVertex), reinterpret_cast<void*>(offsetof(FxVertex, color)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(FxVertex), reinterpret_cast<void*>(offsetof(FxVertex, uv)));
     i.anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+    glGetIntegerv(GL_MAX_SAMPLES, &i.maxSamples);
     return true;
 }
 
-void GLRenderer::render(Scene& scene, int width, int height) {
-    Impl& i = *impl_;
-    i.draws = 0;
-    if (!i.lit || width <= 0 || height <= 0) return;
-    i.settings = &RenderSettings::of(scene.engine());
+void GLRenderer::Impl::drawWorld(Scene& scene, int width, int height) {
+    Impl& i = *this;
     Camera* cam = Camera::current(scene);
     glViewport(0, 0, width, height);
     Color sky = cam && cam->clearFlags == Camera::ClearFlags::SolidColor ? cam->backgroundColor : i.settings->skyColor;
@@ -535,6 +567,30 @@ void GLRenderer::render(Scene& scene, int width, int height) {
     glBindVertexArray(0);
     glUseProgram(0);
     i.purgeMeshes();
+}
+
+void GLRenderer::render(Scene& scene, int width, int height) {
+    Impl& i = *impl_;
+    i.draws = 0;
+    if (!i.lit || width <= 0 || height <= 0) return;
+    i.settings = &RenderSettings::of(scene.engine());
+    // Multi-sampling and render scale draw offscreen, then resolve and stretch into the window's framebuffer.
+    GLint window = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    const int samples = std::min(i.settings->msaa(), i.maxSamples);
+    const float scale = i.settings->renderScale();
+    const int w = std::max(1, int(std::lround(float(width) * scale))), h = std::max(1, int(std::lround(float(height) * scale)));
+    const bool resized = w != width || h != height;
+    if (samples > 1) i.multisampled.ensure(w, h, samples);
+    if (resized) i.scaled.ensure(w, h, 1);
+    if (samples > 1 || resized) glBindFramebuffer(GL_FRAMEBUFFER, samples > 1 ? i.multisampled.fbo : i.scaled.fbo);
+
+    i.drawWorld(scene, w, h);
+
+    if (samples > 1 && resized) blit(i.multisampled.fbo, w, h, i.scaled.fbo, w, h);
+    if (samples > 1 || resized) blit(resized ? i.scaled.fbo : i.multisampled.fbo, w, h, GLuint(window), width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
+    glViewport(0, 0, width, height);
 }
 
 int GLRenderer::lastDrawCount() const { return impl_->draws; }

@@ -60,6 +60,42 @@ private:
 
 constexpr int kWidth = 320, kHeight = 240;
 
+std::vector<uint8_t> renderAndRead(GLRenderer& renderer, Scene& scene) {
+    renderer.render(scene, kWidth, kHeight);
+    EXPECT_GT(renderer.lastDrawCount(), 10);
+    std::vector<uint8_t> pixels(size_t(kWidth * kHeight * 4));
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    return pixels;
+}
+
+void savePng(const std::vector<uint8_t>& pixels, const char* file) {
+    // GL rows run bottom up; the PNG top down.
+    std::vector<uint8_t> flipped(pixels.size());
+    for (int y = 0; y < kHeight; ++y)
+        std::copy_n(pixels.begin() + std::ptrdiff_t(y * kWidth * 4), kWidth * 4,
+                    flipped.begin() + std::ptrdiff_t((kHeight - 1 - y) * kWidth * 4));
+    auto png = encodePng(flipped.data(), kWidth, kHeight);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}
+
+void expectLitTruck(const std::vector<uint8_t>& pixels, const Camera& cam) {
+    auto at = [&](int px, int py) {  // from the bottom left
+        const uint8_t* p = &pixels[size_t((py * kWidth + px) * 4)];
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+    };
+    Color corner = at(2, kHeight - 3);
+    EXPECT_NEAR(corner.b, 0.9f, 0.02f);  // sky colour around the truck
+    Vec3 v = cam.worldToViewportPoint({-1.26f, 2.5f, -2.0f}, float(kWidth) / kHeight);  // the body's left side
+    Color cab = at(int(v.x * kWidth), int(v.y * kHeight));
+    EXPECT_GT(cab.r, 0.3f);  // red body paint, lit well above the ambient light
+    EXPECT_LT(cab.b, 0.3f);
+    int truckPixels = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        truckPixels += std::abs(pixels[i + 2] - 230) > 20;
+    EXPECT_GT(truckPixels, kWidth * kHeight / 20);
+}
+
 }  // namespace
 
 TEST(GLRenderer, ScreenshotShowsLitTruckWhereTheCameraLooks) {
@@ -105,36 +141,26 @@ TEST(GLRenderer, ScreenshotShowsLitTruckWhereTheCameraLooks) {
 
     GLRenderer renderer;
     ASSERT_TRUE(renderer.initialize());
-    renderer.render(s, kWidth, kHeight);
-    EXPECT_GT(renderer.lastDrawCount(), 10);
-    std::vector<uint8_t> pixels(size_t(kWidth * kHeight * 4));
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-
-    // GL rows run bottom up; the PNG top down.
-    std::vector<uint8_t> flipped(pixels.size());
-    for (int y = 0; y < kHeight; ++y)
-        std::copy_n(pixels.begin() + std::ptrdiff_t(y * kWidth * 4), kWidth * 4,
-                    flipped.begin() + std::ptrdiff_t((kHeight - 1 - y) * kWidth * 4));
-    auto png = encodePng(flipped.data(), kWidth, kHeight);
-    std::ofstream("truck_screenshot.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-
-    auto at = [&](int px, int py) {  // from the bottom left
-        const uint8_t* p = &pixels[size_t((py * kWidth + px) * 4)];
-        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
-    };
-    Color corner = at(2, kHeight - 3);
-    EXPECT_NEAR(corner.b, 0.9f, 0.02f);  // sky colour around the truck
-    Vec3 v = cam->worldToViewportPoint({-1.26f, 2.5f, -2.0f}, float(kWidth) / kHeight);  // the body's left side
-    Color cab = at(int(v.x * kWidth), int(v.y * kHeight));
-    EXPECT_GT(cab.r, 0.3f);  // red body paint, lit well above the ambient light
-    EXPECT_LT(cab.b, 0.3f);
-    int truckPixels = 0;
-    for (size_t i = 0; i < pixels.size(); i += 4)
-        truckPixels += std::abs(pixels[i + 2] - 230) > 20;
-    EXPECT_GT(truckPixels, kWidth * kHeight / 20);
-
+    // The graphics menu's multi-sampling and render scale change how the frame is made (edges differ from the
+    // plain frame), never what it shows.
+    std::vector<uint8_t> plain;
+    struct {
+        int msaa;
+        float renderScale;
+    } rows[] = {{1, 1}, {4, 1}, {1, 0.5f}, {8, 0.7f}};
+    for (auto row : rows) {
+        SCOPED_TRACE("msaa " + std::to_string(row.msaa) + ", render scale " + std::to_string(row.renderScale));
+        settings.setMsaa(row.msaa);
+        settings.setRenderScale(row.renderScale);
+        auto pixels = renderAndRead(renderer, s);
+        expectLitTruck(pixels, *cam);
+        if (plain.empty()) {
+            plain = pixels;
+            savePng(pixels, "truck_screenshot.png");
+        } else {
+            EXPECT_TRUE(pixels != plain) << "the frame is the plain one";
+        }
+    }
     SDL_GL_DeleteContext(ctx);
     SDL_DestroyWindow(window);
     SDL_Quit();
