@@ -35,7 +35,8 @@ void ZipImportManager::start() {
 }
 
 void ZipImportManager::setStatus(const std::string& text) {
-    if (_progressText) _progressText->setText(text);
+    // May hold an archive's name: shown as written, never read as markup.
+    if (_progressText) _progressText->setPlainText(text);
 }
 
 void ZipImportManager::listar() {
