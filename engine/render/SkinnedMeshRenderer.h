@@ -1,6 +1,6 @@
 #pragma once
-// Draws a skinned mesh deformed by its bones. Bone i moves the vertices weighted to bone index i; with no bones
-// the mesh is drawn at this object like a plain mesh.
+// A skinned mesh with its bones (bone i is the object that bone index i of the mesh's weights names). The back
+// end draws the mesh in its bind pose at this object; the bones are kept for game code that looks them up.
 #include <memory>
 #include <vector>
 

@@ -34,7 +34,7 @@ out vec2 vUv;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = mat3(uModel) * aNormal;
+    vNormal = transpose(inverse(mat3(uModel))) * aNormal;  // stays normal to the surface under uneven scale
     vUv = vec2(aUv.x, 1.0 - aUv.y);  // picture rows run top down
     gl_Position = uViewProj * w;
 }
