@@ -50,7 +50,7 @@ constexpr const char* kDownloadUrlKey = "ModDownloadURL";
 
 // A built-in template made from one of the fixture generator's stock models, parked below the world where the
 // imported templates are parked.
-GameObject* builtInTemplate(engine::Scene& scene, const fbxgen::ModelSpec& model, const std::string& name) {
+GameObject* builtInTemplate(engine::Scene& scene, const fbxgen::ModelDesc& model, const std::string& name) {
     // A file of its own for each build: several games (or tests) may build their scenes at the same moment.
     auto file = std::filesystem::temp_directory_path() /
                 ("truckgame-builtin-" + name + "-" + engine::Guid::newGuid() + ".fbx");

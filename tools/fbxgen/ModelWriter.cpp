@@ -15,7 +15,7 @@ using engine::Vec3;
 // clockwise front faces into assimp's counter-clockwise ones, so index order stays as it is.
 aiVector3D toAssimp(Vec3 v) { return {-v.x, v.y, v.z}; }
 
-aiMatrix4x4 localMatrix(const NodeSpec& n) {
+aiMatrix4x4 localMatrix(const NodeDesc& n) {
     engine::Quat q = engine::Quat::euler(n.euler);
     aiQuaternion rotation(q.w, q.x, -q.y, -q.z);
     return aiMatrix4x4(aiVector3D(n.scale.x, n.scale.y, n.scale.z), rotation, toAssimp(n.position));
@@ -41,9 +41,9 @@ void addFace(aiMesh& m, unsigned& v, unsigned& f, Vec3 c, Vec3 n, Vec3 u, Vec3 w
     v += 4;
 }
 
-void addBox(aiMesh& m, unsigned& v, unsigned& f, const BoxSpec& b);
+void addBox(aiMesh& m, unsigned& v, unsigned& f, const BoxDesc& b);
 
-aiMesh* boxMesh(const std::vector<BoxSpec>& boxes, const std::string& name, unsigned materialCount) {
+aiMesh* boxMesh(const std::vector<BoxDesc>& boxes, const std::string& name, unsigned materialCount) {
     auto* m = new aiMesh;
     m->mName = name;
     m->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
@@ -58,11 +58,11 @@ aiMesh* boxMesh(const std::vector<BoxSpec>& boxes, const std::string& name, unsi
     m->mNumFaces = unsigned(12 * boxes.size());
     m->mFaces = new aiFace[m->mNumFaces];
     unsigned v = 0, f = 0;
-    for (const BoxSpec& b : boxes) addBox(*m, v, f, b);
+    for (const BoxDesc& b : boxes) addBox(*m, v, f, b);
     return m;
 }
 
-void addBox(aiMesh& m, unsigned& v, unsigned& f, const BoxSpec& b) {
+void addBox(aiMesh& m, unsigned& v, unsigned& f, const BoxDesc& b) {
     Vec3 h = b.size * 0.5f;
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {1.0f, -1.0f}) {
@@ -75,7 +75,7 @@ void addBox(aiMesh& m, unsigned& v, unsigned& f, const BoxSpec& b) {
         }
 }
 
-aiMaterial* material(const MaterialSpec& params) {
+aiMaterial* material(const MaterialDesc& params) {
     auto* m = new aiMaterial;
     aiString name(params.name);
     m->AddProperty(&name, AI_MATKEY_NAME);
@@ -97,7 +97,7 @@ aiMaterial* material(const MaterialSpec& params) {
 struct Builder {
     std::vector<aiMesh*> meshes;
 
-    aiNode* node(const NodeSpec& params, aiNode* parent, unsigned materialCount) {
+    aiNode* node(const NodeDesc& params, aiNode* parent, unsigned materialCount) {
         auto* n = new aiNode(params.name);
         n->mParent = parent;
         n->mTransformation = localMatrix(params);
@@ -117,9 +117,9 @@ struct Builder {
     }
 };
 
-std::unique_ptr<aiScene> buildScene(const ModelSpec& params) {
+std::unique_ptr<aiScene> buildScene(const ModelDesc& params) {
     auto scene = std::make_unique<aiScene>();
-    std::vector<MaterialSpec> mats = params.materials;
+    std::vector<MaterialDesc> mats = params.materials;
     if (mats.empty()) mats.emplace_back().name = "Default";
 
     scene->mNumMaterials = unsigned(mats.size());
@@ -127,7 +127,7 @@ std::unique_ptr<aiScene> buildScene(const ModelSpec& params) {
     for (size_t i = 0; i < mats.size(); ++i) scene->mMaterials[i] = material(mats[i]);
 
     Builder b;
-    NodeSpec root;
+    NodeDesc root;
     root.name = "RootNode";
     root.children = params.nodes;
     scene->mRootNode = b.node(root, nullptr, scene->mNumMaterials);
@@ -143,7 +143,7 @@ std::unique_ptr<aiScene> buildScene(const ModelSpec& params) {
 
 }  // namespace
 
-bool writeModel(const ModelSpec& params, const std::filesystem::path& file, std::string* error, Format format) {
+bool writeModel(const ModelDesc& params, const std::filesystem::path& file, std::string* error, Format format) {
     auto scene = buildScene(params);
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);

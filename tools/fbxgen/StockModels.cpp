@@ -8,23 +8,23 @@ using engine::Vec3;
 
 enum Mat { Body, Glass, Tyre, Chrome, Lamp, Road, Ground, Leaves };
 
-MaterialSpec material(std::string name, Color color, float opacity = 1) {
-    MaterialSpec m;
+MaterialDesc material(std::string name, Color color, float opacity = 1) {
+    MaterialDesc m;
     m.name = std::move(name);
     m.color = color;
     m.opacity = opacity;
     return m;
 }
 
-NodeSpec node(std::string name, Vec3 position = {}, Vec3 euler = {}) {
-    NodeSpec n;
+NodeDesc node(std::string name, Vec3 position = {}, Vec3 euler = {}) {
+    NodeDesc n;
     n.name = std::move(name);
     n.position = position;
     n.euler = euler;
     return n;
 }
 
-std::vector<MaterialSpec> palette() {
+std::vector<MaterialDesc> palette() {
     return {
         material("Body", {0.75f, 0.08f, 0.06f, 1}),
         material("Glass", {0.55f, 0.70f, 0.85f, 1}, 0.35f),
@@ -37,24 +37,24 @@ std::vector<MaterialSpec> palette() {
     };
 }
 
-NodeSpec box(std::string name, Vec3 position, Vec3 size, int material) {
-    NodeSpec n = node(std::move(name), position);
+NodeDesc box(std::string name, Vec3 position, Vec3 size, int material) {
+    NodeDesc n = node(std::move(name), position);
     n.boxes.push_back({{}, size, material});
     return n;
 }
 
-NodeSpec wheel(std::string name, Vec3 position) {
+NodeDesc wheel(std::string name, Vec3 position) {
     return box(std::move(name), position, {0.45f, 1.0f, 1.0f}, Tyre);
 }
 
 }  // namespace
 
-ModelSpec truckModel() {
-    ModelSpec m;
+ModelDesc truckModel() {
+    ModelDesc m;
     m.materials = palette();
     m.nodes.push_back(box("Chassi", {0, 0.9f, -0.5f}, {2.3f, 0.4f, 7.0f}, Chrome));
 
-    NodeSpec cab = node("Cabine", {0, 2.2f, 2.0f});
+    NodeDesc cab = node("Cabine", {0, 2.2f, 2.0f});
     cab.add(box("Lataria", {}, {2.5f, 2.2f, 2.2f}, Body));
     cab.add(box("Parabrisa", {0, 0.35f, 1.11f}, {2.2f, 0.9f, 0.05f}, Glass));  // windscreen
     cab.add(node("Volante", {-0.55f, 0.1f, 0.7f}, {-30, 0, 0})).boxes.push_back({{}, {0.45f, 0.45f, 0.05f}, Tyre});
@@ -77,7 +77,7 @@ ModelSpec truckModel() {
     m.nodes.push_back(box("LuzFreioDireita", {1.0f, 1.0f, -4.0f}, {0.3f, 0.15f, 0.05f}, Lamp));
     m.nodes.push_back(box("LuzRe", {0, 1.0f, -4.0f}, {0.2f, 0.1f, 0.05f}, Lamp));
 
-    NodeSpec exhaust = node("Escapamento", {1.15f, 3.0f, 0.8f});
+    NodeDesc exhaust = node("Escapamento", {1.15f, 3.0f, 0.8f});
     exhaust.add(box("Cano", {}, {0.15f, 1.6f, 0.15f}, Chrome));
     exhaust.add(node("ExhaustSmokeSemi", {0, 0.85f, 0}, {-90, 0, 0}));
     m.nodes.push_back(exhaust);
@@ -89,8 +89,8 @@ ModelSpec truckModel() {
     return m;
 }
 
-ModelSpec trailerModel() {
-    ModelSpec m;
+ModelDesc trailerModel() {
+    ModelDesc m;
     m.materials = palette();
     m.nodes.push_back(box("Carroceria", {0, 2.3f, -5.0f}, {2.5f, 2.8f, 12.0f}, Chrome));
     m.nodes.push_back(box("AttachmentPoint", {0, 0.9f, 0}, {0.2f, 0.3f, 0.2f}, Chrome));
@@ -106,16 +106,16 @@ ModelSpec trailerModel() {
     return m;
 }
 
-ModelSpec mapModel() {
-    ModelSpec m;
+ModelDesc mapModel() {
+    ModelDesc m;
     m.materials = palette();
     m.nodes.push_back(box("Terreno", {0, -0.05f, 0}, {200, 0.1f, 200}, Ground));
-    NodeSpec roads = node("Estradas");
+    NodeDesc roads = node("Estradas");
     roads.add(box("EstradaNorteSul", {0, 0.01f, 0}, {8, 0.02f, 180}, Road));
     roads.add(box("EstradaLesteOeste", {0, 0.02f, 0}, {180, 0.02f, 8}, Road));
     m.nodes.push_back(roads);
     // Nodes 8 m apart along both roads, so neighbours link within 10 m.
-    NodeSpec points = node("Points");
+    NodeDesc points = node("Points");
     int index = 0;
     for (int i = -10; i <= 10; ++i) {
         points.add(node("Point" + std::to_string(index++), {0, 0.1f, float(i) * 8}));
@@ -123,7 +123,7 @@ ModelSpec mapModel() {
     }
     m.nodes.push_back(points);
     for (int i = 0; i < 4; ++i) {
-        NodeSpec tree = box("Arvore" + std::to_string(i), {-20.0f + float(i) * 14, 0, 20}, {0.4f, 3, 0.4f}, Leaves);
+        NodeDesc tree = box("Arvore" + std::to_string(i), {-20.0f + float(i) * 14, 0, 20}, {0.4f, 3, 0.4f}, Leaves);
         tree.boxes.push_back({{0, 2.5f, 0}, {2.5f, 2.5f, 2.5f}, Leaves});
         m.nodes.push_back(tree);
     }

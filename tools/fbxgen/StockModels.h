@@ -1,14 +1,14 @@
 #pragma once
 // The game's stock fixture models, named the way the rigging and map set-up expect.
-#include "tools/fbxgen/ModelSpec.h"
+#include "tools/fbxgen/ModelDesc.h"
 
 namespace fbxgen {
 
 // A tractor unit: body, cab, wheels "FL", "FR", "RL", "RR", doors, lights, paint cubes, entry point, fifth wheel.
-ModelSpec truckModel();
+ModelDesc truckModel();
 // A semi-trailer with two rear axles and a kingpin.
-ModelSpec trailerModel();
+ModelDesc trailerModel();
 // A small map: a ground plane, two crossing roads, trees and "Point" nodes along the roads.
-ModelSpec mapModel();
+ModelDesc mapModel();
 
 }  // namespace fbxgen

@@ -9,7 +9,7 @@
 #include "tools/fbxgen/StockModels.h"
 
 namespace {
-bool write(const fbxgen::ModelSpec& params, const std::filesystem::path& file) {
+bool write(const fbxgen::ModelDesc& params, const std::filesystem::path& file) {
     std::string error;
     if (!fbxgen::writeModel(params, file, &error)) {
         std::fprintf(stderr, "fbxgen: cannot write %s: %s\n", file.string().c_str(), error.c_str());

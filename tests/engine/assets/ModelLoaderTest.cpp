@@ -27,8 +27,8 @@ void expectNear(Vec3 a, Vec3 b, const std::string& what) {
 TEST(AssimpModelLoader, GeneratedTruckReadsBackNamesOrderAndTransforms) {
     testing_support::TestWorld world;
     testing_support::TempDir dir;
-    auto spec = fbxgen::truckModel();
-    ASSERT_TRUE(fbxgen::writeModel(spec, dir / "Scania R450.fbx"));
+    auto model = fbxgen::truckModel();
+    ASSERT_TRUE(fbxgen::writeModel(model, dir / "Scania R450.fbx"));
     AssimpModelLoader loader(world.engine(), 2);
     LoadRecorder rec{&world.engine(), {}};
     GameObject* root = nullptr;
@@ -37,9 +37,9 @@ TEST(AssimpModelLoader, GeneratedTruckReadsBackNamesOrderAndTransforms) {
     loader.load((dir / "Scania R450.fbx").string(), cb);
     ASSERT_TRUE(world.runUntil([&] { return root != nullptr; }, 1e5)) << (rec.reports.empty() ? "" : rec.reports.back().text);
     EXPECT_EQ(root->name(), "Scania R450");
-    ASSERT_EQ(root->childCount(), spec.nodes.size());
-    for (size_t i = 0; i < spec.nodes.size(); ++i) {
-        const auto& n = spec.nodes[i];
+    ASSERT_EQ(root->childCount(), model.nodes.size());
+    for (size_t i = 0; i < model.nodes.size(); ++i) {
+        const auto& n = model.nodes[i];
         GameObject* go = root->child(i);
         ASSERT_EQ(go->name(), n.name);
         expectNear(go->transform().localPosition(), n.position, n.name);
@@ -50,7 +50,7 @@ TEST(AssimpModelLoader, GeneratedTruckReadsBackNamesOrderAndTransforms) {
             ASSERT_TRUE(mf && mr) << n.name;
             EXPECT_EQ(mf->mesh()->subMeshCount(), 1u) << n.name;
             ASSERT_EQ(mr->materialCount(), 1u) << n.name;
-            EXPECT_EQ(mr->sharedMaterials()[0]->name, spec.materials[size_t(n.boxes[0].material)].name);
+            EXPECT_EQ(mr->sharedMaterials()[0]->name, model.materials[size_t(n.boxes[0].material)].name);
             expectNear(mf->mesh()->bounds().size, n.boxes[0].size, n.name + " size");
         }
     }
@@ -143,12 +143,12 @@ TEST(AssimpModelLoader, PictureBesideTheModelBecomesTheMainTexture) {
     std::filesystem::create_directories(dir / "mod");
     std::ofstream(dir / "mod/paint.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                                   std::streamsize(png.size()));
-    fbxgen::ModelSpec spec;
-    spec.materials.emplace_back().name = "Painted";
-    spec.materials[0].texture = "paint.png";
-    spec.nodes.emplace_back().name = "Cube";
-    spec.nodes[0].boxes.push_back({{}, {1, 1, 1}, 0});
-    ASSERT_TRUE(fbxgen::writeModel(spec, dir / "mod/cube.fbx"));
+    fbxgen::ModelDesc model;
+    model.materials.emplace_back().name = "Painted";
+    model.materials[0].texture = "paint.png";
+    model.nodes.emplace_back().name = "Cube";
+    model.nodes[0].boxes.push_back({{}, {1, 1, 1}, 0});
+    ASSERT_TRUE(fbxgen::writeModel(model, dir / "mod/cube.fbx"));
     AssimpModelLoader loader(world.engine(), 1);
     GameObject* root = nullptr;
     ModelLoadCallbacks cb;

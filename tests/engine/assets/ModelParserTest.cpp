@@ -29,23 +29,23 @@ TEST(ModelParser, ShadingModelsMapToBuiltInShaders) {
 }
 
 namespace {
-fbxgen::ModelSpec texturedCube(std::vector<fbxgen::MaterialSpec> mats) {
-    fbxgen::ModelSpec spec;
-    spec.materials = std::move(mats);
-    for (size_t i = 0; i < spec.materials.size(); ++i) {
-        fbxgen::NodeSpec n;
+fbxgen::ModelDesc texturedCube(std::vector<fbxgen::MaterialDesc> mats) {
+    fbxgen::ModelDesc model;
+    model.materials = std::move(mats);
+    for (size_t i = 0; i < model.materials.size(); ++i) {
+        fbxgen::NodeDesc n;
         n.name = "Cube" + std::to_string(i);
         n.boxes.push_back({{}, {1, 1, 1}, int(i)});
-        spec.nodes.push_back(n);
+        model.nodes.push_back(n);
     }
-    return spec;
+    return model;
 }
 void writeFile(const std::filesystem::path& p, const std::string& bytes) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
 }
-fbxgen::MaterialSpec mat(const char* name, std::string texture = {}, int shading = 0) {
-    fbxgen::MaterialSpec m;
+fbxgen::MaterialDesc mat(const char* name, std::string texture = {}, int shading = 0) {
+    fbxgen::MaterialDesc m;
     m.name = name;
     m.texture = std::move(texture);
     m.shadingModel = shading;
@@ -58,9 +58,9 @@ TEST(ModelParser, TexturesFromTheModelFolderNeverOutside) {
     writeFile(dir / "mod/textures/paint.png", "PAINT");
     writeFile(dir / "mod/flat.jpg", "FLAT");
     writeFile(dir / "secret.png", "SECRET");
-    auto spec = texturedCube({mat("Relative", "textures/paint.png"), mat("Absolute", "C:\\Users\\art\\flat.jpg"),
+    auto model = texturedCube({mat("Relative", "textures/paint.png"), mat("Absolute", "C:\\Users\\art\\flat.jpg"),
                               mat("Escape", "../secret.png"), mat("Missing", "none.png")});
-    ASSERT_TRUE(fbxgen::writeModel(spec, dir / "mod/model.fbx"));
+    ASSERT_TRUE(fbxgen::writeModel(model, dir / "mod/model.fbx"));
     auto r = parseModelFile((dir / "mod/model.fbx").string());
     ASSERT_TRUE(r.ok) << r.error;
     std::map<std::string, std::string> bytesByMaterial;
@@ -89,8 +89,8 @@ TEST(ModelParser, EmbeddedTexturesAreTaken) {
 TEST(ModelParser, UnmappableShadingGetsTheErrorShader) {
     testing_support::TempDir dir;
     // FBX carries no shading model, so assimp's own format stands in for a file whose shading has no match.
-    auto spec = texturedCube({mat("Toon", {}, 5), mat("Plain")});
-    ASSERT_TRUE(fbxgen::writeModel(spec, dir / "toon.assbin", nullptr, fbxgen::Format::AssimpBinary));
+    auto model = texturedCube({mat("Toon", {}, 5), mat("Plain")});
+    ASSERT_TRUE(fbxgen::writeModel(model, dir / "toon.assbin", nullptr, fbxgen::Format::AssimpBinary));
     auto r = parseModelFile((dir / "toon.assbin").string());
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(r.data.materials.size(), 2u);

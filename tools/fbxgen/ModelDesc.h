@@ -9,7 +9,7 @@
 
 namespace fbxgen {
 
-struct MaterialSpec {
+struct MaterialDesc {
     std::string name;
     engine::Color color = engine::Color::white();
     float opacity = 1;
@@ -23,29 +23,29 @@ struct MaterialSpec {
 // first box (the FBX writer keeps one material per mesh); give other materials to child nodes. The FBX writer
 // also moves the mesh of a node that has children into an extra child of the same name, so stock models keep
 // meshes on leaf nodes.
-struct BoxSpec {
+struct BoxDesc {
     engine::Vec3 center;
     engine::Vec3 size{1, 1, 1};
     int material = 0;
 };
 
-struct NodeSpec {
+struct NodeDesc {
     std::string name;
     engine::Vec3 position;
     engine::Vec3 euler;
     engine::Vec3 scale{1, 1, 1};
-    std::vector<BoxSpec> boxes;
-    std::vector<NodeSpec> children;
+    std::vector<BoxDesc> boxes;
+    std::vector<NodeDesc> children;
 
-    NodeSpec& add(NodeSpec child) {
+    NodeDesc& add(NodeDesc child) {
         children.push_back(std::move(child));
         return children.back();
     }
 };
 
-struct ModelSpec {
-    std::vector<MaterialSpec> materials;
-    std::vector<NodeSpec> nodes;  // top-level nodes, under the file's root
+struct ModelDesc {
+    std::vector<MaterialDesc> materials;
+    std::vector<NodeDesc> nodes;  // top-level nodes, under the file's root
 };
 
 }  // namespace fbxgen
