@@ -1,5 +1,6 @@
 // Draws a generated truck lit by a directional light into a window on a private Xvfb display and checks the
 // picture. The PNG is kept in the build folder for a person to look at.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -156,7 +157,7 @@ TEST(GLRenderer, ScreenshotShowsLitTruckWhereTheCameraLooks) {
         expectLitTruck(pixels, *cam);
         if (plain.empty()) {
             plain = pixels;
-            savePng(pixels, "truck_screenshot.png");
+            savePng(pixels, (std::filesystem::temp_directory_path() / "truck_screenshot.png").c_str());  // to look at
         } else {
             EXPECT_TRUE(pixels != plain) << "the frame is the plain one";
         }
