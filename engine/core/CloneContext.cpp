@@ -1,18 +1,11 @@
 #include "engine/core/CloneContext.h"
 
 namespace engine {
-namespace {
-thread_local CloneContext* tCurrent = nullptr;
-}
 
-CloneContext::CloneContext() : previous_(tCurrent) { tCurrent = this; }
+CloneContext::CloneContext() : previous_(current_) { current_ = this; }
 
 CloneContext::~CloneContext() {
-    if (tracking_) tCurrent = previous_;
-}
-
-void CloneContext::track(HandlePtr* slot) {
-    if (tCurrent && *slot) tCurrent->tracked_.push_back(slot);
+    if (tracking_) current_ = previous_;
 }
 
 void CloneContext::map(const Object& original, const Object& copy) {
@@ -20,7 +13,7 @@ void CloneContext::map(const Object& original, const Object& copy) {
 }
 
 void CloneContext::remap() {
-    tCurrent = previous_;
+    current_ = previous_;
     tracking_ = false;
     for (auto* slot : tracked_) {
         auto it = map_.find(slot->get());

@@ -112,8 +112,8 @@ private:
     bool startPending_ = false;
     bool runnable_ = false;  // started, enabled and active: receives the per-frame hooks
     bool dead_ = false;
-    bool invoked_ = false;  // has made a delayed call at some time (its teardown then cancels them)
     uint16_t sequenceCount_ = 0;
+    uint32_t sequenceEpoch_ = 0;  // see Scene::stopSequences
 };
 
 // Which hooks a component type overrides, read from the types of its member functions.

@@ -112,7 +112,7 @@ void GameObject::activateComponent(Component& c) {
 }
 
 void GameObject::deactivateComponent(Component& c) {
-    if (c.sequenceCount_ > 0) scene_->stopSequences(c);
+    scene_->stopSequences(c);
     if (!c.enableNotified_) return;
     c.enableNotified_ = false;
     c.runnable_ = false;

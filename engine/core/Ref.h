@@ -16,15 +16,25 @@ public:
     Ref(T* target) : handle_(target ? target->handle() : HandlePtr()) {}
     Ref(T& target) : handle_(target.handle()) {}
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    Ref(const Ref<U>& other) : Ref(other.get()) {
+        CloneContext::track(&handle_);
+    }
 
+    // Every way a handle is made or assigned is noted while a hierarchy is copied, so that a component's own
+    // copy constructor may assign its handles or build lists of them and still have them remapped.
     Ref(const Ref& other) : handle_(other.handle_) { CloneContext::track(&handle_); }
-    Ref(Ref&& other) noexcept = default;
+    Ref(Ref&& other) noexcept : handle_(std::move(other.handle_)) { CloneContext::track(&handle_); }
     Ref& operator=(const Ref& other) {
         handle_ = other.handle_;
+        CloneContext::track(&handle_);
         return *this;
     }
-    Ref& operator=(Ref&& other) noexcept = default;
+    Ref& operator=(Ref&& other) noexcept {
+        handle_ = std::move(other.handle_);
+        CloneContext::track(&handle_);
+        return *this;
+    }
+    ~Ref() { CloneContext::untrack(&handle_); }
 
     T* get() const { return handle_ && handle_->ptr ? static_cast<T*>(handle_->ptr) : nullptr; }
     T* operator->() const { return get(); }

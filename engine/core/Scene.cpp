@@ -174,6 +174,32 @@ void Scene::destroyImmediate(Component* c) {
         }
 }
 
+void Scene::destroyObjects(const std::vector<Ref<GameObject>>& objects) {
+    for (auto& r : objects)
+        if (GameObject* g = r.get(); g && !g->destroying_) destroyTree(*g);
+    // One pass over each list that held a destroyed object rather than a search per object: a frame may
+    // destroy thousands of siblings.
+    std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+    for (auto& r : objects)
+        if (GameObject* g = r.get(); g && !(g->parent_ && g->parent_->destroying_))
+            lists.push_back(g->parent_ ? &g->parent_->children_ : &roots_);
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    for (auto* list : lists) {
+        size_t kept = 0;
+        for (size_t i = 0; i < list->size(); ++i) {
+            auto& g = (*list)[i];
+            if (g->destroying_)
+                doomed.push_back(std::move(g));
+            else if (kept++ != i)
+                (*list)[kept - 1] = std::move(g);
+        }
+        list->resize(kept);
+    }
+    // `doomed` frees the subtrees here; every handle to them now reads as empty.
+}
+
 // ---- registration ----
 
 void Scene::registerComponent(Component& c) {
@@ -189,9 +215,8 @@ void Scene::unregisterComponent(Component& c) {
     // The hook lists drop dead entries at the end of the frame; until then the component's memory stays in the
     // graveyard, so a list being walked never meets freed memory.
     if (c.dead_) return;
-    // Work the component scheduled in its own onDisable or onDestroy goes with it.
-    if (c.sequenceCount_ > 0) stopSequences(c);
-    if (c.invoked_) cancelInvokes(c, nullptr);
+    // From now on its sequences and delayed calls, even those started in its own onDisable or onDestroy, are
+    // skipped, and dropped at the end of the frame.
     c.dead_ = true;
     c.runnable_ = false;
     c.releaseHandles();
@@ -282,10 +307,9 @@ void Scene::runEndOfFrame() {
         if (Component* c = r.get()) destroyImmediate(c);
     auto objects = std::move(pendingDestroyObjects_);
     pendingDestroyObjects_.clear();
-    for (auto& r : objects)
-        if (GameObject* g = r.get()) destroyImmediate(g);
+    destroyObjects(objects);
     reapSequences();
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.live(); });
     compactLists();
 }
 
@@ -301,35 +325,39 @@ SequenceId Scene::startSequence(Component& host, Sequence seq) {
     entry->host = &host;
     entry->handle = seq.release();
     entry->id = nextSequenceId_++;
+    entry->epoch = host.sequenceEpoch_;
     entry->handle.promise().scheduler = this;
     SequenceEntry* e = entry.get();
     sequences_.push_back(std::move(entry));
     ++host.sequenceCount_;
     // The first segment runs inside the starting call.
-    e->running = true;
-    e->handle.resume();
-    e->running = false;
-    if (e->handle.done() && !e->stopped) {
-        e->stopped = true;
-        --host.sequenceCount_;
-    }
+    resume(*e);
     return e->id;
+}
+
+void Scene::resume(SequenceEntry& e) {
+    e.running = true;
+    e.handle.resume();
+    e.running = false;
+    if (e.handle.done()) finish(e);
+}
+
+void Scene::finish(SequenceEntry& e) {
+    if (!e.live()) return;
+    e.stopped = true;
+    --e.host->sequenceCount_;
 }
 
 void Scene::stopSequence(Component& host, SequenceId id) {
     for (auto& e : sequences_)
-        if (e->host == &host && e->id == id && !e->stopped) {
-            e->stopped = true;
-            --host.sequenceCount_;
-        }
+        if (e->host == &host && e->id == id) finish(*e);
 }
 
 void Scene::stopSequences(Component& host) {
-    for (auto& e : sequences_)
-        if (e->host == &host && !e->stopped) {
-            e->stopped = true;
-            --host.sequenceCount_;
-        }
+    // Every sequence the host started so far belongs to an older epoch from now on: one step, however many
+    // sequences a scene of thousands of hosts runs.
+    ++host.sequenceEpoch_;
+    host.sequenceCount_ = 0;
 }
 
 void Scene::runSequences() {
@@ -337,21 +365,15 @@ void Scene::runSequences() {
     int64_t frame = engine_->time().frameCount;
     for (size_t i = 0; i < sequences_.size(); ++i) {
         SequenceEntry* e = sequences_[i].get();
-        if (e->stopped || e->running) continue;
+        if (!e->live() || e->running) continue;
         if (!sequenceReady(e->handle.promise().wait, now, frame)) continue;
         e->handle.promise().wait = {};
         e->handle.promise().wait.startFrame = frame;
-        e->running = true;
-        e->handle.resume();
-        e->running = false;
-        if (e->handle.done() && !e->stopped) {
-            e->stopped = true;
-            --e->host->sequenceCount_;
-        }
+        resume(*e);
     }
     // Delayed calls, in the order they were made.
     for (size_t i = 0; i < invokes_.size(); ++i) {
-        if (invokes_[i].cancelled || invokes_[i].frame >= frame || now < invokes_[i].due) continue;
+        if (!invokes_[i].live() || invokes_[i].frame >= frame || now < invokes_[i].due) continue;
         auto fn = invokes_[i].fn;
         if (invokes_[i].rate < 0)
             invokes_[i].cancelled = true;
@@ -363,14 +385,13 @@ void Scene::runSequences() {
 
 void Scene::reapSequences() {
     std::erase_if(sequences_, [](const std::unique_ptr<SequenceEntry>& e) {
-        if (!e->stopped || e->running) return false;
+        if (e->live() || e->running) return false;
         e->handle.destroy();
         return true;
     });
 }
 
 void Scene::addInvoke(Component& host, const std::string& name, double delay, double rate, std::function<void()> fn) {
-    host.invoked_ = true;
     invokes_.push_back({&host, name, engine_->time().time + delay, rate, engine_->time().frameCount, std::move(fn)});
 }
 
@@ -381,7 +402,7 @@ void Scene::cancelInvokes(Component& host, const std::string* name) {
 
 bool Scene::isInvoking(const Component& host, const std::string& name) const {
     for (auto& e : invokes_)
-        if (e.host == &host && !e.cancelled && e.name == name) return true;
+        if (e.host == &host && e.live() && e.name == name) return true;
     return false;
 }
 

@@ -100,11 +100,13 @@ private:
     friend class Component;
 
     struct SequenceEntry {
-        Component* host;
+        Component* host;  // its memory lasts until the entry is dropped at the end of the frame
         Sequence::Handle handle;
         SequenceId id;
+        uint32_t epoch;  // the host's sequence epoch when it started; stopping every sequence moves it on
         bool running = false;
         bool stopped = false;
+        bool live() const { return !stopped && epoch == host->sequenceEpoch_ && !host->dead_; }
     };
     struct InvokeEntry {
         Component* host;
@@ -114,6 +116,8 @@ private:
         int64_t frame;
         std::function<void()> fn;
         bool cancelled = false;
+        // A destroyed host's calls are skipped; the host's memory lasts until they are dropped.
+        bool live() const { return !cancelled && !host->dead_; }
     };
 
     void registerComponent(Component& c);
@@ -122,11 +126,14 @@ private:
     SequenceId startSequence(Component& host, Sequence seq);
     void stopSequence(Component& host, SequenceId id);
     void stopSequences(Component& host);
+    void resume(SequenceEntry& e);
+    void finish(SequenceEntry& e);
     void addInvoke(Component& host, const std::string& name, double delay, double rate, std::function<void()> fn);
     void cancelInvokes(Component& host, const std::string* name);
     bool isInvoking(const Component& host, const std::string& name) const;
     void reapSequences();
     void destroyTree(GameObject& object);
+    void destroyObjects(const std::vector<Ref<GameObject>>& objects);
     std::unique_ptr<GameObject> detach(GameObject& object);
     void adopt(std::unique_ptr<GameObject> object, GameObject* parent);
     GameObject* instantiateImpl(const GameObject& original, GameObject* parent, const Pose* pose);

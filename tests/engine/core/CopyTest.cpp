@@ -98,3 +98,34 @@ TEST(Copy, InactiveTemplateGivesInactiveCopyThatCreatesWhenShown) {
     copy->setActive(true);
     EXPECT_EQ(j.calls, (std::vector<std::string>{"p:awake", "p:enable"}));  // the copy is created when shown
 }
+
+namespace {
+// Fills its handles in its own copy constructor's body: assigned, converted, and pushed onto a growing list.
+class Crew : public Component {
+public:
+    Crew() = default;
+    Crew(const Crew& o) : Component(o) {
+        wheel = o.wheel;
+        anyWheel = Ref<Component>(o.wheel);
+        for (const auto& m : o.members) members.push_back(m);
+    }
+    Ref<Wheel> wheel;
+    Ref<Component> anyWheel;
+    std::vector<Ref<GameObject>> members;
+};
+}  // namespace
+
+TEST(Copy, HandlesAssignedInACopyConstructorAreRemappedToo) {
+    TestWorld w;
+    auto* tmpl = w.scene().createObject("Cab");
+    auto* crew = tmpl->addComponent<Crew>();
+    crew->wheel = w.scene().createObject("W", tmpl)->addComponent<Wheel>();
+    for (int i = 0; i < 9; ++i) crew->members.emplace_back(w.scene().createObject("M" + std::to_string(i), tmpl));
+
+    GameObject* copy = w.scene().instantiate(*tmpl);
+    auto* c = copy->getComponent<Crew>();
+    EXPECT_EQ(c->wheel.get(), copy->find("W")->getComponent<Wheel>());
+    EXPECT_EQ(c->anyWheel.get(), c->wheel.get());
+    ASSERT_EQ(c->members.size(), 9u);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(c->members[size_t(i)].get(), copy->find("M" + std::to_string(i))) << i;
+}
