@@ -6,5 +6,7 @@ namespace bench {
 
 void addSpinner(engine::GameObject& object);
 void addIdle(engine::GameObject& object);
+// Starts a sequence and a delayed call that both outlast the benchmark.
+void addWaiter(engine::GameObject& object);
 
 }  // namespace bench

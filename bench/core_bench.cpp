@@ -1,5 +1,6 @@
 // One frame of 10,000 active components with an update each, against a plain loop making the same virtual
-// calls over a vector; and copying a 200-object template.
+// calls over a vector; copying a 200-object template; and a frame that destroys every object of a busy scene
+// against an ordinary frame of that scene.
 #include <memory>
 #include <vector>
 
@@ -58,11 +59,32 @@ void CopyTemplate200(benchmark::State& state) {
     }
 }
 
+// A scene of 10,000 objects, each waiting on a sequence and a delayed call; the frame measured either destroys
+// every object (the cost must grow with the count, not its square) or is an ordinary one.
+void BusySceneFrame(benchmark::State& state, bool destroyAll) {
+    engine::Engine e;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.loadScene([](engine::Scene& s) {
+            for (int i = 0; i < kComponents; ++i) bench::addWaiter(*s.createObject("o"));
+        });
+        e.step(1.0f / 64.0f);
+        state.ResumeTiming();
+        if (destroyAll)
+            for (size_t i = 0; i < e.scene().rootCount(); ++i) e.scene().destroy(e.scene().root(i));
+        e.step(1.0f / 64.0f);
+    }
+}
+void BusyFrame(benchmark::State& state) { BusySceneFrame(state, false); }
+void DestroyEverything(benchmark::State& state) { BusySceneFrame(state, true); }
+
 BENCHMARK(PlainLoop);
 BENCHMARK(EngineFrame);
 BENCHMARK(CopyTemplate200);
+BENCHMARK(BusyFrame);
+BENCHMARK(DestroyEverything);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runWithRatios(argc, argv, {{"EngineFrame", "PlainLoop", "at most 1.5"}});
+    return bench::runWithRatios(argc, argv, {{"EngineFrame", "PlainLoop", "at most 1.5"}, {"DestroyEverything", "BusyFrame", "at most 20"}});
 }
