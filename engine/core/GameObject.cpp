@@ -123,14 +123,16 @@ void GameObject::propagateActive(bool active) {
     if (activeInHierarchy_ == active) return;
     activeInHierarchy_ = active;
     if (!scene_->building()) {
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component& c = *components_[i];
+        bool changedAgain = false;  // by a hook
+        forEachComponent([&](Component& c) {
             if (active)
                 activateComponent(c);
             else
                 deactivateComponent(c);
-            if (activeInHierarchy_ != active) return;  // a hook changed it again
-        }
+            changedAgain = activeInHierarchy_ != active;
+            return !changedAgain;
+        });
+        if (changedAgain) return;
     }
     for (size_t i = 0; i < children_.size(); ++i) {
         GameObject& ch = *children_[i];
@@ -139,17 +141,17 @@ void GameObject::propagateActive(bool active) {
 }
 
 void GameObject::sendTriggerEnter(Collider& other) {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
+    forEachComponent([&](Component& c) {
         if ((c.hooks() & hook::TriggerEnter) && c.awoken_ && !c.dead_) c.onTriggerEnter(other);
-    }
+        return true;
+    });
 }
 
 void GameObject::sendTriggerExit(Collider& other) {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
+    forEachComponent([&](Component& c) {
         if ((c.hooks() & hook::TriggerExit) && c.awoken_ && !c.dead_) c.onTriggerExit(other);
-    }
+        return true;
+    });
 }
 
 }  // namespace engine

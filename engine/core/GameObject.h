@@ -83,6 +83,10 @@ private:
     friend class Component;
 
     Component* attach(std::unique_ptr<Component> c, const Component::Type* type);
+    // Calls fn on each component in order, while fn's hooks may add components or destroy one immediately
+    // (the walk then goes on with the component after it). Stops when fn returns false.
+    template <class Fn>
+    void forEachComponent(Fn fn);
     void propagateActive(bool active);
     void activateComponent(Component& c);
     void deactivateComponent(Component& c);
@@ -107,6 +111,18 @@ T* GameObject::addComponent(Args&&... args) {
     T* raw = c.get();
     attach(std::move(c), componentTypeOf<T>());
     return raw;
+}
+
+template <class Fn>
+void GameObject::forEachComponent(Fn fn) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!fn(*c)) return;
+        if (i < components_.size() && components_[i].get() == c) continue;
+        size_t at = 0;
+        while (at < components_.size() && components_[at].get() != c) ++at;
+        i = at < components_.size() ? at : i - 1;  // gone: the next one now sits at i (unsigned wrap intended)
+    }
 }
 
 template <class T>

@@ -133,12 +133,17 @@ void Scene::destroyTree(GameObject& object) {
     collectTree(object, order);
     for (GameObject* g : order) g->destroying_ = true;
     // Disable everything first, then destroy, so onDestroy sees a quiet subtree. The hooks may add components
-    // or children; those are never created (see activateComponent), so indices rather than iterators.
+    // or children; those are never created (see activateComponent).
     for (GameObject* g : order)
-        for (size_t i = 0; i < g->components_.size(); ++i) g->deactivateComponent(*g->components_[i]);
+        g->forEachComponent([g](Component& c) {
+            g->deactivateComponent(c);
+            return true;
+        });
     for (GameObject* g : order)
-        for (size_t i = 0; i < g->components_.size(); ++i)
-            if (Component& c = *g->components_[i]; c.awoken_ && !c.dead_) c.onDestroy();
+        g->forEachComponent([](Component& c) {
+            if (c.awoken_ && !c.dead_) c.onDestroy();
+            return true;
+        });
     // Again from the top: the list now holds whatever the hooks added.
     order.clear();
     collectTree(object, order);
@@ -248,7 +253,10 @@ void Scene::endBuild() {
     }, false);
     for (GameObject* g : order) {
         if (!g->activeInHierarchy_ || g->destroying_) continue;
-        for (size_t i = 0; i < g->components_.size(); ++i) g->activateComponent(*g->components_[i]);
+        g->forEachComponent([g](Component& c) {
+            g->activateComponent(c);
+            return true;
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Scene.h"
 #include "tests/common/TestWorld.h"
+#include "tests/engine/core/Probe.h"
 
 using namespace engine;
 using testing_support::TestWorld;
@@ -77,4 +78,29 @@ TEST(Teardown, ComponentDestroyedWithWorkStartedInItsOwnDestroyHook) {
         EXPECT_EQ(go->componentCount(), 0u);
         EXPECT_EQ(gLateCalls, 0) << int(hook);
     }
+}
+
+namespace {
+// Destroys itself at once when its object is hidden.
+class SelfDestroyer : public Component {
+public:
+    void onDisable() override { scene().destroyImmediate(this); }
+};
+}  // namespace
+
+TEST(Teardown, AComponentDestroyedInAHookDoesNotHideTheNextOneFromIt) {
+    Journal j;
+    TestWorld w;
+    auto* go = w.scene().createObject("x");
+    go->addComponent<SelfDestroyer>();
+    auto* p = go->addComponent<Probe>();
+    p->journal = &j;
+    w.runFrames(1);
+    j.calls.clear();
+    go->setActive(false);
+    w.runFrames(2);
+    EXPECT_EQ(j.calls, (std::vector<std::string>{"p:disable"}));
+    EXPECT_EQ(go->componentCount(), 1u);
+    go->setActive(true);
+    EXPECT_EQ(j.calls, (std::vector<std::string>{"p:disable", "p:enable"}));
 }
