@@ -63,6 +63,7 @@ void CreateProfile::start() {
     if (btnProfileImage) btnProfileImage->onClick.addListener(*this, [this] { SearchImage(ImageType::Profile); });
     if (btnEnterpriseImage) btnEnterpriseImage->onClick.addListener(*this, [this] { SearchImage(ImageType::Enterprise); });
     if (btnCreateProfile) btnCreateProfile->onClick.addListener(*this, [this] { createProfileFunction(); });
+    rememberScenePictures();
     loadProfile();
     showLevel();
     buildCards(profiles, cardProfile, menuSelectProfile, "IconProfile", &CreateProfile::selecionarImagem);
@@ -91,6 +92,19 @@ void CreateProfile::buildCards(const SpriteList& pictures, const engine::Ref<eng
             button->onClick.addListener(*this, [this, pick, index] { (this->*pick)(index); });
         }
     }
+}
+
+void CreateProfile::rememberScenePictures() {
+    scenePictures_.clear();
+    for (const ImageList* list : {&profileImage, &enterpriseImage, &truckImage})
+        for (auto& w : *list)
+            if (w) scenePictures_.emplace_back(w, w->sprite());
+}
+
+void CreateProfile::clearPictures() {
+    for (const ImageList* list : {&profileImage, &enterpriseImage, &truckImage}) showSprite(*list, nullptr);
+    for (auto& [widget, picture] : scenePictures_)
+        if (widget) widget->setSprite(picture);
 }
 
 void CreateProfile::showLevel() { showText(levelText, "Level " + std::to_string(level)); }
@@ -230,9 +244,7 @@ void CreateProfile::ResetProfile() {
     showName(nameEnterpriseText, "");
     showName(profileNameText, "");
     showLevel();
-    showSprite(profileImage, nullptr);
-    showSprite(enterpriseImage, nullptr);
-    showSprite(truckImage, nullptr);
+    clearPictures();
     engine::Log::info("Perfil resetado com sucesso");
 }
 

@@ -68,6 +68,12 @@ private:
                      const engine::Ref<engine::GameObject>& menu);
     void onPicked(ImageType type, const std::string& path);
     void showLevel();
+    void rememberScenePictures();
+    void clearPictures();
+
+    // Each picture widget's picture as the scene set it, taken at scene start: a reset puts these back, so a
+    // widget the scene gave a blank placeholder shows it again instead of a bare white rectangle.
+    std::vector<std::pair<engine::Ref<engine::Image>, std::shared_ptr<engine::Sprite>>> scenePictures_;
 };
 
 }  // namespace game

@@ -37,6 +37,7 @@ struct ProfileWorld : ShellWorld {
     std::vector<std::shared_ptr<engine::Sprite>> profiles{solid(3), solid(3), solid(3)};
     std::vector<std::shared_ptr<engine::Sprite>> trucks{solid(4), solid(4)};
     std::vector<std::shared_ptr<engine::Sprite>> enterprise{solid(5), solid(5)};
+    std::shared_ptr<engine::Sprite> placeholder;  // the profile picture's scene picture, when set
 
     ProfileWorld() {
         picker = &static_cast<engine::ScriptedFilePicker&>(engine().setService<engine::FilePicker>(
@@ -58,6 +59,7 @@ struct ProfileWorld : ShellWorld {
             name = scene.createObject("Nome")->addComponent<engine::InputField>();
             company = scene.createObject("Empresa")->addComponent<engine::InputField>();
             profileImage = scene.createObject("FotoPerfil")->addComponent<engine::Image>();
+            profileImage->setSprite(placeholder);
             enterpriseImage = scene.createObject("FotoEmpresa")->addComponent<engine::Image>();
             truckImage = scene.createObject("FotoCaminhao")->addComponent<engine::Image>();
             nameLabel = scene.createObject("NomeLabel")->addComponent<engine::Text>();
@@ -270,6 +272,7 @@ TEST(CreateProfile, CreatingCallsTheFirstDriveInOrderAndSavesThePlayerRecord) {
 
 TEST(CreateProfile, ResetForgetsTheProfileButKeepsLanguageAndStarterTruck) {
     ProfileWorld w;
+    w.placeholder = solid(7);
     w.store().setInt("Language", 1);
     w.store().setInt("Nivel", 3);
     w.startGame();
@@ -300,7 +303,8 @@ TEST(CreateProfile, ResetForgetsTheProfileButKeepsLanguageAndStarterTruck) {
     EXPECT_EQ(w.name->text(), "");
     EXPECT_EQ(w.nameLabel->text(), "");
     EXPECT_EQ(w.companyLabel->text(), "");
-    EXPECT_EQ(w.profileImage->sprite(), nullptr);
+    // The picked pictures are gone: a widget shows its scene picture again, or none.
+    EXPECT_EQ(w.profileImage->sprite(), w.placeholder);
     EXPECT_EQ(w.enterpriseImage->sprite(), nullptr);
     EXPECT_EQ(w.truckImage->sprite(), nullptr);
     EXPECT_TRUE(w.log().contains("Perfil resetado com sucesso"));
