@@ -213,15 +213,28 @@ TEST(CarouselImagens, FewerThanFivePicturesAreSkippedWithALogLine) {
     EXPECT_EQ(carousel->image->sprite(), imagens[0]);  // the next run is back at page 0
 }
 
-TEST(LoadingBar, FillsInFiveSecondsStopsPastHundredAndRestartOnlyWhenStopped) {
-    ShellWorld w;
+namespace {
+// A progress bar over its image; `maxBar` as the scene sets it.
+struct BarScene {
     game::LoadingBar* bar = nullptr;
     engine::Image* image = nullptr;
-    w.load([&](engine::Scene& scene) {
-        image = scene.createObject("Bar")->addComponent<engine::Image>();
-        bar = scene.createObject("GameShell")->addComponent<game::LoadingBar>();
-        bar->bar = image;
-    });
+
+    BarScene(ShellWorld& w, float maxBar = 100) {
+        w.load([&](engine::Scene& scene) {
+            image = scene.createObject("Bar")->addComponent<engine::Image>();
+            bar = scene.createObject("GameShell")->addComponent<game::LoadingBar>();
+            bar->bar = image;
+            bar->maxBar = maxBar;
+        });
+    }
+};
+}  // namespace
+
+TEST(LoadingBar, FillsInFiveSecondsStopsPastHundredAndRestartOnlyWhenStopped) {
+    ShellWorld w;
+    BarScene s(w);
+    game::LoadingBar* bar = s.bar;
+    engine::Image* image = s.image;
     w.runFor(2.5);
     EXPECT_NEAR(image->fillAmount(), 0.5f, 0.01f);
     bar->iniciarLoading();  // still filling: nothing changes
@@ -242,14 +255,9 @@ TEST(LoadingBar, FillsInFiveSecondsStopsPastHundredAndRestartOnlyWhenStopped) {
 
 TEST(LoadingBar, StopsAtTheConstantHundredWhateverMaxBarSays) {
     ShellWorld w;
-    game::LoadingBar* bar = nullptr;
-    engine::Image* image = nullptr;
-    w.load([&](engine::Scene& scene) {
-        image = scene.createObject("Bar")->addComponent<engine::Image>();
-        bar = scene.createObject("GameShell")->addComponent<game::LoadingBar>();
-        bar->bar = image;
-        bar->maxBar = 200;
-    });
+    BarScene s(w, 200);
+    game::LoadingBar* bar = s.bar;
+    engine::Image* image = s.image;
     w.runFor(10);
     EXPECT_EQ(bar->speed, 0.0f);
     EXPECT_NEAR(image->fillAmount(), 0.5f, 0.01f);
