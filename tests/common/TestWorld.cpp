@@ -31,7 +31,7 @@ TestWorld::~TestWorld() = default;
 
 std::filesystem::path sourceDir() {
     const char* s = std::getenv("TRUCKGAME_SOURCE_DIR");
-    return s ? std::filesystem::path(s) : std::filesystem::current_path();
+    return s ? std::filesystem::path(s) : std::filesystem::path(TRUCKGAME_SOURCE_ROOT);
 }
 
 }  // namespace testing_support
