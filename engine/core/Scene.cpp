@@ -394,6 +394,7 @@ void Scene::runSequences() {
 void Scene::reapSequences() {
     std::erase_if(sequences_, [](const std::unique_ptr<SequenceEntry>& e) {
         if (e->live() || e->running) return false;
+        if (e->counted()) --e->host->sequenceCount_;  // its maker is gone
         e->handle.destroy();
         return true;
     });

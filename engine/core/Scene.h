@@ -106,7 +106,9 @@ private:
         uint32_t epoch;  // the host's sequence epoch when it started; stopping every sequence moves it on
         bool running = false;
         bool stopped = false;
-        bool live() const { return !stopped && epoch == host->sequenceEpoch_ && !host->dead_; }
+        // Counted in the host's running sequences.
+        bool counted() const { return !stopped && epoch == host->sequenceEpoch_ && !host->dead_; }
+        bool live() const { return counted() && !handle.promise().makerGone(); }
     };
     struct InvokeEntry {
         Component* host;

@@ -6,12 +6,15 @@
 //
 // The first segment runs inside startSequence. `seconds(t)` resumes in the first frame whose game time since
 // the wait began is at least t, never in the frame that began it; `nextFrame()` and `frames(n)` count frames;
-// `until(p)` tests p from the next frame on. A sequence stops when its host is disabled, hidden or destroyed.
+// `until(p)` tests p from the next frame on. A sequence stops when its host is disabled, hidden or destroyed,
+// and when the object whose member function it is has been destroyed.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -31,6 +34,21 @@ public:
     struct promise_type {
         SequenceWait wait;
         SequenceScheduler* scheduler = nullptr;
+        // A sequence written as a member function of a scene object or component reads that object's fields,
+        // so it stops once the object is destroyed, whichever component hosts it.
+        HandlePtr maker;
+        promise_type() = default;
+        template <class Self, class... Args>
+        explicit promise_type(Self& self, Args&&...) {
+            // Told apart by overloads, not by a type trait: GCC 12 reads the class as incomplete here.
+            if constexpr (std::is_pointer_v<Self>)
+                setMaker(self);
+            else
+                setMaker(&self);
+        }
+        void setMaker(const Object* o) { maker = o->handle(); }
+        void setMaker(const void*) {}
+        bool makerGone() const { return maker && !maker->ptr; }
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

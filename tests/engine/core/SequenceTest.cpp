@@ -128,6 +128,31 @@ TEST(Sequence, AComponentCanHostASequenceMadeByAnother) {
     EXPECT_EQ(host->runningSequences(), 0);
 }
 
+TEST(Sequence, AHostedSequenceStopsOnceTheComponentThatMadeItIsDestroyed) {
+    struct Maker : Component {
+        int* done = nullptr;
+        Sequence work() {
+            co_await seconds(0.1);
+            ++*done;  // reads the maker
+        }
+    };
+    for (bool immediate : {false, true}) {
+        TestWorld w;
+        int done = 0;
+        auto* maker = w.scene().createObject("maker")->addComponent<Maker>();
+        maker->done = &done;
+        auto* host = w.scene().createObject("host")->addComponent<Host>();
+        host->startSequence(maker->work());
+        if (immediate)
+            w.scene().destroyImmediate(&maker->gameObject());
+        else
+            w.scene().destroy(maker);
+        w.runFor(0.3);
+        EXPECT_EQ(done, 0) << immediate;
+        EXPECT_EQ(host->runningSequences(), 0) << immediate;
+    }
+}
+
 TEST(Sequence, SequenceThatDisablesItsOwnHostStopsCleanly) {
     TestWorld w;
     auto* h = w.scene().createObject("h")->addComponent<Host>();
