@@ -5,7 +5,7 @@ namespace engine {
 Engine::Engine() = default;
 
 Engine::~Engine() {
-    scene_.reset();
+    dropScene();
     // Services go in reverse order of registration: later ones may use earlier ones.
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
 }
@@ -15,8 +15,13 @@ void Engine::loadScene(SceneBuilder builder) {
     buildScene();
 }
 
-void Engine::buildScene() {
+void Engine::dropScene() {
+    if (scene_) scene_->clear();
     scene_.reset();
+}
+
+void Engine::buildScene() {
+    dropScene();
     scene_ = std::make_unique<Scene>(*this);
     scene_->beginBuild();
     if (builder_) builder_(*scene_);

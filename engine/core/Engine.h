@@ -70,6 +70,7 @@ public:
 
 private:
     void buildScene();
+    void dropScene();
 
     Time time_;
     Input input_;

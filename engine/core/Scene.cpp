@@ -12,10 +12,15 @@ Scene::Scene(Engine& engine) : engine_(&engine) {}
 
 Scene::~Scene() {
     // Objects first (their onDestroy may still use systems), then the systems.
+    clear();
+    systems_.clear();
+}
+
+void Scene::clear() {
     while (!roots_.empty()) destroyImmediate(roots_.back().get());
     reapSequences();
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.live(); });
     compactLists();
-    systems_.clear();
 }
 
 double Scene::sequenceTime() const { return engine_->time().time; }

@@ -55,6 +55,10 @@ public:
     void destroyImmediate(GameObject* object);
     void destroyImmediate(Component* component);
 
+    // Destroys every object now (their onDisable and onDestroy run); the scene systems stay. A scene being
+    // thrown away is cleared first, so that its objects' hooks still find it as the engine's scene.
+    void clear();
+
     size_t rootCount() const { return roots_.size(); }
     GameObject* root(size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
     // Walks every object depth-first in order. Stops when fn returns false.

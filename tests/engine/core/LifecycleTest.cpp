@@ -175,6 +175,22 @@ TEST(Lifecycle, SceneReloadBuildsTheSceneAgain) {
     EXPECT_NE(w.scene().find("root"), nullptr);
 }
 
+TEST(Lifecycle, ObjectsOfAThrownAwaySceneStillFindItAsTheEnginesScene) {
+    struct Looker : Component {
+        std::vector<size_t>* seen = nullptr;
+        void onDestroy() override { seen->push_back(engine().scene().rootCount()); }
+    };
+    std::vector<size_t> seen;
+    {
+        TestWorld w;
+        w.load([&](Scene& s) { s.createObject("a")->addComponent<Looker>()->seen = &seen; });
+        w.engine().reloadScene();
+        w.runFrames(1);
+        EXPECT_EQ(seen, (std::vector<size_t>{1}));
+    }
+    EXPECT_EQ(seen, (std::vector<size_t>{1, 1}));  // and when the engine goes
+}
+
 TEST(Lifecycle, MainThreadQueueRunsPostedWorkInTheNextFrame) {
     TestWorld w;
     int ran = 0;
