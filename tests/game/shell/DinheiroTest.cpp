@@ -115,15 +115,22 @@ TEST(Dinheiro, SubtractionFloorsAtZeroAndNonFiniteAmountsAreIgnored) {
 
 TEST(Dinheiro, DamagedFilesLoadTheStartingBalanceWithAWarningAndAreRewritten) {
     // A valid file for the test key, to damage in several ways.
+    // Written with a fixed IV so the damaged copy below is the same on every run.
     std::string good;
     {
         ShellWorld w;
         Money m;
-        saveBalance(w, m, 777);
+        w.restart(moneyScene(m));
+        w.runFrames(1);
+        m.dinheiro->setIvSource([] { return engine::toBytes(fixedIv); });
+        m.dinheiro->dinheiro = 777;
+        m.dinheiro->Save();
         good = fileText(w);
     }
+    // One character of the last cipher block changed: that block no longer decrypts to valid padding.
     std::string flipped = good;
-    flipped[20] = flipped[20] == 'A' ? 'B' : 'A';
+    const size_t at = good.size() - 6;
+    flipped[at] = flipped[at] == 'A' ? 'B' : 'A';
     game::Dinheiro otherKey;
     otherKey.chave = "ZZZZZZZZZZZZZZZZZZZZZZZZ";
     game::Dinheiro sameKey;
