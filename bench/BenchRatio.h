@@ -22,12 +22,12 @@ public:
     }
 };
 
-struct RatioSpec {
+struct Ratio {
     std::string measured, floor, aim;
 };
 
 // Call from main() after registering benchmarks. Returns the process exit code.
-inline int runWithRatios(int argc, char** argv, const std::vector<RatioSpec>& ratios) {
+inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     benchmark::Initialize(&argc, argv);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

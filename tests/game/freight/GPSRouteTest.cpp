@@ -22,14 +22,14 @@ using testing_support::TestWorld;
 
 namespace {
 
-struct NodeSpec {
+struct NodeDesc {
     Vec3 pos;
     std::vector<int> links;  // followed only in this direction
     int weight = 0;
 };
 
 // Builds a GPS object whose children are the given nodes and bakes it.
-GPS& buildGraph(TestWorld& w, const std::vector<NodeSpec>& nodes) {
+GPS& buildGraph(TestWorld& w, const std::vector<NodeDesc>& nodes) {
     auto* holder = w.scene().createObject("GPS");
     auto* gps = holder->addComponent<GPS>();
     std::vector<game::PointEdit*> edits;
@@ -61,7 +61,7 @@ std::vector<int> indicesOf(const GPS& gps, const std::vector<Ponto*>& nodes) {
 
 struct RouteCase {
     std::string name;
-    std::vector<NodeSpec> nodes;
+    std::vector<NodeDesc> nodes;
     int from, to;
     std::optional<std::vector<int>> route;  // none: no route
     std::vector<int> closed = {};           // expansion order, checked when given

@@ -42,8 +42,8 @@ const engine::Bytes& fbx(const std::string& which) {
     if (it != cache.end()) return it->second;
     testing_support::TempDir dir;
     auto file = dir / (which + ".fbx");
-    auto spec = which == "truck" ? fbxgen::truckModel() : which == "trailer" ? fbxgen::trailerModel() : fbxgen::mapModel();
-    fbxgen::writeModel(spec, file);
+    auto model = which == "truck" ? fbxgen::truckModel() : which == "trailer" ? fbxgen::trailerModel() : fbxgen::mapModel();
+    fbxgen::writeModel(model, file);
     return cache[which] = engine::Files::readAllBytes(file).value_or(engine::Bytes{});
 }
 
