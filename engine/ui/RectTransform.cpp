@@ -11,6 +11,12 @@ void RectTransform::place(Vec2 position, Vec2 size) {
     sizeDelta = size;
 }
 
+void RectTransform::place(Vec2 anchor, Vec2 position, Vec2 size) {
+    anchorMin = anchorMax = pivot = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
 void RectTransform::stretch(float inset) {
     anchorMin = {0, 0};
     anchorMax = {1, 1};

@@ -18,6 +18,8 @@ public:
 
     // Anchored at the parent's centre with this position and size.
     void place(Vec2 position, Vec2 size);
+    // Anchored and pivoted at `anchor` (0..1 of the parent, e.g. {0.5, 1} for the top centre).
+    void place(Vec2 anchor, Vec2 position, Vec2 size);
     // Fills the parent's rectangle, less `inset` on every side.
     void stretch(float inset = 0);
 

@@ -18,10 +18,7 @@ namespace {
 
 GameObject* element(Scene& scene, GameObject* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* g = scene.createObject(name, parent);
-    auto* rt = g->addComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
+    g->addComponent<RectTransform>()->place(anchor, position, size);
     return g;
 }
 
