@@ -11,7 +11,6 @@ public:
     // Full path of the manager's content folder, set at creation.
     std::string mapsFolder;
 
-    void ListarReboquesNaUI() { listar(); }
     void ExcluirMapa(const std::string& nomePasta) { excluir(nomePasta); }
     void importarMapa() { importar(); }
 

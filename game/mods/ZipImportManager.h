@@ -27,6 +27,9 @@ public:
     void awake() override;
     void start() override;
 
+    // The list operation: the same name in all three menus.
+    void ListarReboquesNaUI() { listar(); }
+
 protected:
     // What differs between the three menus.
     struct Texts {
