@@ -17,11 +17,40 @@
 namespace {
 
 constexpr float kFixedFrameTime = 1.0f / 64.0f;
+const auto processStart = std::chrono::steady_clock::now();
 
 engine::Engine::SceneBuilder sceneBuilder(const GameOptions& options) {
     if (!options.testScene) return game::buildGameScene;
     return findTestScene(*options.testScene)->build;
 }
+
+// Start-up figures of a headless game run: wall time from the start of the process to the first frame of
+// the loading screen, and to the frame the menu opens (after the slideshow's game time).
+class StartupReport {
+public:
+    explicit StartupReport(bool enabled) : enabled_(enabled) {}
+    void afterFrame(engine::Engine& engine) {
+        if (!enabled_ || menuSeen_) return;
+        if (!firstFrameSeen_) {
+            firstFrameSeen_ = true;
+            std::printf("start-up: first frame of the loading screen after %.1f ms\n", elapsedMs());
+        }
+        if (game::menuOpen(engine.scene())) {
+            menuSeen_ = true;
+            std::printf("start-up: menu ready after %.1f ms (%.2f s of game time)\n", elapsedMs(),
+                        double(engine.time().time));
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    double elapsedMs() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+    }
+    bool enabled_;
+    bool firstFrameSeen_ = false;
+    bool menuSeen_ = false;
+};
 
 int runHeadless(const GameOptions& options) {
     engine::Engine engine;
@@ -29,10 +58,11 @@ int runHeadless(const GameOptions& options) {
     game::installServices(engine, options.dataDir);
     engine.loadScene(sceneBuilder(options));
     engine::HeadlessRunner runner(engine, kFixedFrameTime);
-    if (options.seconds) {
-        runner.runFor(*options.seconds);
-    } else {
-        while (!engine.quitRequested()) runner.runFrames(1);
+    StartupReport report(!options.testScene);
+    const long frames = options.seconds ? long(std::ceil(*options.seconds / kFixedFrameTime - 1e-9)) : -1;
+    for (long i = 0; !engine.quitRequested() && (frames < 0 || i < frames); ++i) {
+        runner.runFrames(1);
+        report.afterFrame(engine);
     }
     engine.notifyApplicationQuit();
     return 0;

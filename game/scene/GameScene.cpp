@@ -17,6 +17,7 @@
 #include "game/mods/ModSystem.h"
 #include "game/mods/scene_mods.h"
 #include "game/presentation/HUDGame.h"
+#include "game/presentation/HudMenu.h"
 #include "game/presentation/scene_presentation.h"
 #include "game/shell/CreateProfile.h"
 #include "game/shell/PexloManager.h"
@@ -58,6 +59,11 @@ void buildGameScene(engine::Scene& scene) {
     shell.profile->selecao = selecao;
     shell.pexlo->selecao = selecao;
     shell.pexlo->guincho = guincho;
+}
+
+bool menuOpen(engine::Scene& scene) {
+    auto* menu = scene.findObjectOfType<HudMenu>(true);
+    return menu && menu->canvasMenu && menu->canvasMenu->activeInHierarchy();
 }
 
 }  // namespace game

@@ -10,5 +10,7 @@ namespace game {
 // Registers the platform services the game uses (settings, files, ads...), with the data folder given.
 void installServices(engine::Engine& engine, const std::optional<std::string>& dataDir);
 void buildGameScene(engine::Scene& scene);
+// Whether the menu canvas is open, the moment a player can first use the game.
+bool menuOpen(engine::Scene& scene);
 
 }  // namespace game
