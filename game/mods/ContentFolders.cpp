@@ -25,7 +25,35 @@ bool ContentFolders::ensure(const std::filesystem::path& folder) {
 
 bool ContentFolders::ensureWithNomedia(const std::filesystem::path& folder) {
     if (!ensure(folder)) return false;
+    removeStaleStaging(folder);
     return engine::Files::writeAllText(folder / std::string(nomedia), "").ok;
+}
+
+std::filesystem::path ContentFolders::stagingOf(const std::filesystem::path& folder) {
+    return folder / std::string(staging);
+}
+
+void ContentFolders::removeStaleStaging(const std::filesystem::path& folder) {
+    if (folder.empty()) return;
+    for (const auto& stale : {stagingOf(folder), stagingOf(folder.parent_path())}) {
+        if (!engine::Files::exists(stale)) continue;
+        auto r = engine::Files::deleteRecursive(stale);
+        if (r)
+            engine::Log::info("Removed an unfinished import: ", stale.string());
+        else
+            engine::Log::warning("Cannot remove an unfinished import: ", r.error);
+    }
+}
+
+std::vector<std::filesystem::path> ContentFolders::modFolders(const std::filesystem::path& folder) {
+    auto subs = engine::Files::subFolders(folder);
+    std::erase_if(subs, [](const std::filesystem::path& p) { return p.filename() == staging; });
+    return subs;
+}
+
+bool ContentFolders::inStaging(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    auto rel = path.lexically_relative(folder);
+    return !rel.empty() && *rel.begin() == staging;
 }
 
 bool ContentFolders::isPlainFolderName(std::string_view name) {
@@ -35,7 +63,7 @@ bool ContentFolders::isPlainFolderName(std::string_view name) {
 
 std::optional<std::filesystem::path> ContentFolders::child(const std::filesystem::path& folder,
                                                           std::string_view name) {
-    if (folder.empty() || !isPlainFolderName(name)) return std::nullopt;
+    if (folder.empty() || !isPlainFolderName(name) || name == staging) return std::nullopt;
     return folder / std::filesystem::path(std::string(name));
 }
 

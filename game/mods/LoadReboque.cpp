@@ -104,7 +104,7 @@ void LoadReboque::ativarConcessionaria() {
 void LoadReboque::listarReboques() {
     ModCards::clear(listaContainer.get());
     if (!listaContainer || !cardPrefab || !engine::Files::isFolder(folderPath)) return;
-    for (const auto& sub : engine::Files::subFolders(folderPath)) {
+    for (const auto& sub : ContentFolders::modFolders(folderPath)) {
         auto& card = ModCards::add(*cardPrefab, *listaContainer);
         ModCards::setLabel(card, "TextCarName", engine::Files::fileName(sub));
         if (ModCards::image(card, "CarImage")) {

@@ -27,7 +27,7 @@ void ModMapSystem::start() { listarMapas(); }
 void ModMapSystem::listarMapas() {
     ModCards::clear(listaContainer.get());
     if (!listaContainer || !cardPrefab || !engine::Files::isFolder(folderPath)) return;
-    for (const auto& sub : engine::Files::subFolders(folderPath)) {
+    for (const auto& sub : ContentFolders::modFolders(folderPath)) {
         auto& card = ModCards::add(*cardPrefab, *listaContainer);
         ModCards::setLabel(card, "TextMapName", engine::Files::fileName(sub));
         auto preview = sub / "PreviewMapa.png";
@@ -44,9 +44,14 @@ void ModMapSystem::selecionarMapa(const std::string& pastaMapa) {
     engine::Log::info("Apertando o botão");
     if (!engine::Files::isFolder(pastaMapa)) return;
     auto files = ModelBatch::scan(pastaMapa);
+    if (files.empty()) {
+        // The counts and the progress line belong to a load still running, if any.
+        engine::Log::info("[MOD] Nenhum arquivo .fbx em: ", pastaMapa);
+        if (!batch_.running()) totalArquivos = arquivosCarregados = 0;
+        return;
+    }
     totalArquivos = int32_t(files.size());
     arquivosCarregados = 0;
-    if (files.empty()) return;
     // Each press is a batch of its own: reports of an earlier press no longer count.
     ultimoMapa_.reset();
     ModelBatch::Reports reports;
@@ -55,7 +60,7 @@ void ModMapSystem::selecionarMapa(const std::string& pastaMapa) {
     reports.progress = [this](float p) { progresso(p); };
     reports.counted = [this](bool loaded) {
         arquivosCarregados = batch_.done();
-        if (loaded) ModLoading::showProgress(txtProgresso.get(), lang.get(), kProgress, arquivosCarregados, totalArquivos);
+        if (loaded) ModLoading::showProgress(txtProgresso.get(), lang.get(), kProgress, arquivosCarregados, batch_.total());
     };
     reports.finished = [this] { concluir(); };
     reports.supersededLoaded = [this](engine::GameObject& root, const std::string&) {

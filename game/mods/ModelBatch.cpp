@@ -4,13 +4,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "game/mods/ContentFolders.h"
 
 namespace game {
 
 std::vector<std::string> ModelBatch::scan(const std::filesystem::path& folder) {
     std::vector<std::string> files;
-    for (const auto& f : engine::Files::findFiles(folder, "*.fbx")) files.push_back(f.string());
-    for (const auto& junk : engine::Files::findFolders(folder, "__MACOSX")) engine::Files::deleteRecursive(junk);
+    for (const auto& f : engine::Files::findFiles(folder, "*.fbx"))
+        if (!ContentFolders::inStaging(folder, f)) files.push_back(f.string());
+    for (const auto& junk : engine::Files::findFolders(folder, "__MACOSX"))
+        if (!ContentFolders::inStaging(folder, junk)) engine::Files::deleteRecursive(junk);
     return files;
 }
 
@@ -37,8 +40,9 @@ bool ModelBatch::start(engine::Component& owner, const std::vector<std::string>&
             if (reports_.loaded) reports_.loaded(root, path);
             count(generation, true);
         };
-        cb.materialsLoaded = [this, generation](engine::GameObject& root) {
-            if (generation == generation_ && reports_.materialsLoaded) reports_.materialsLoaded(root);
+        // Every root this batch loaded gets this batch's repair, also once a newer batch superseded it.
+        cb.materialsLoaded = [repair = reports_.materialsLoaded](engine::GameObject& root) {
+            if (repair) repair(root);
         };
         cb.progress = [this, generation](float p) {
             if (generation == generation_ && reports_.progress) reports_.progress(p);

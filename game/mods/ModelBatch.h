@@ -22,7 +22,7 @@ public:
     struct Reports {
         // Before the file is counted: the root object of the file and the file's path.
         std::function<void(engine::GameObject& root, const std::string& path)> loaded;
-        // Right after `loaded`, in the same frame.
+        // Right after `loaded` or `supersededLoaded`, in the same frame: a batch's own roots always get it.
         std::function<void(engine::GameObject& root)> materialsLoaded;
         // Fraction 0..1 of one file.
         std::function<void(float)> progress;
@@ -36,7 +36,8 @@ public:
     };
 
     // Every "*.fbx" below `folder` (sorted by path); then every "__MACOSX" folder below it is deleted. Files that
-    // lay in such a folder stay listed: their loads fail and count as failed files.
+    // lay in such a folder stay listed: their loads fail and count as failed files. The import staging of a
+    // content folder is neither listed nor cleaned.
     static std::vector<std::string> scan(const std::filesystem::path& folder);
 
     // Starts one load per file, in order, now. Returns false when there is no model loader; every file then

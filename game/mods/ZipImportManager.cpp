@@ -22,7 +22,7 @@ bool endsWithZip(const std::string& path) {
 
 void ZipImportManager::awake() {
     folder() = ContentFolders::path(engine(), texts().folderName).string();
-    ContentFolders::ensure(folder());
+    if (ContentFolders::ensure(folder())) ContentFolders::removeStaleStaging(folder());
     if (fileBrowserButton) {
         fileBrowserButton->onClick.removeAllListeners();
         fileBrowserButton->onClick.addListener(*this, [this] { importar(); });
@@ -34,6 +34,32 @@ void ZipImportManager::start() {
     listar();
 }
 
+std::string ZipImportManager::substituir(const std::filesystem::path& novo, const std::filesystem::path& destino) {
+    // Two renames inside one file system: the old mod goes aside, the new one takes its place. A failure puts
+    // the old mod back, so the folder never holds half a mod.
+    std::error_code ec;
+    std::filesystem::path antigo;
+    if (std::filesystem::symlink_status(destino, ec).type() != std::filesystem::file_type::not_found) {
+        antigo = ContentFolders::stagingOf(folder()) / engine::Guid::newGuid();
+        std::filesystem::rename(destino, antigo, ec);
+        if (ec) return "cannot move the old mod aside: " + ec.message();
+    }
+    std::filesystem::rename(novo, destino, ec);
+    if (ec) {
+        std::string error = ec.message();
+        if (!antigo.empty()) {
+            std::filesystem::rename(antigo, destino, ec);
+            if (ec) engine::Log::error("Cannot put the old mod back from ", antigo.string(), ": ", ec.message());
+        }
+        return error;
+    }
+    if (!antigo.empty()) {
+        auto removed = engine::Files::deleteRecursive(antigo);
+        if (!removed) engine::Log::warning("Old mod left in the import staging: ", removed.error);
+    }
+    return {};
+}
+
 void ZipImportManager::setStatus(const std::string& text) {
     // May hold an archive's name: shown as written, never read as markup.
     if (_progressText) _progressText->setPlainText(text);
@@ -42,7 +68,7 @@ void ZipImportManager::setStatus(const std::string& text) {
 void ZipImportManager::listar() {
     ModCards::clear(listaContainer.get());
     if (!listaContainer || !cardPrefab || !engine::Files::isFolder(folder())) return;
-    for (const auto& sub : engine::Files::subFolders(folder())) {
+    for (const auto& sub : ContentFolders::modFolders(folder())) {
         std::string nome = engine::Files::fileName(sub);
         auto& card = ModCards::add(*cardPrefab, *listaContainer);
         ModCards::setLabel(card, "NomeDaPasta", nome);
@@ -113,33 +139,20 @@ engine::Sequence ZipImportManager::extrair(std::string zipPath) {
         fail("nome de arquivo inválido: \"" + nome + "\"");
         co_return;
     }
-    // Extract beside the content folders, then swap the new mod in.
-    auto stagingRoot = ContentFolders::path(engine(), ContentFolders::staging);
-    auto staging = stagingRoot / engine::Guid::newGuid();
+    // Extract into the folder's own staging, then swap the new mod in.
+    auto staging = ContentFolders::stagingOf(folder());
+    auto novo = staging / engine::Guid::newGuid();
     engine::ZipResult extracted;
-    if (ContentFolders::ensure(staging))
-        extracted = engine::ZipArchive::extract(zipPath, staging);
+    if (ContentFolders::ensure(novo))
+        extracted = engine::ZipArchive::extract(zipPath, novo);
     else
         extracted.error = "cannot create staging folder";
-    if (!extracted) {
-        engine::Files::deleteRecursive(staging);
-        fail(extracted.error);
-        co_return;
-    }
-    if (engine::Files::exists(*destino)) {
-        auto removed = engine::Files::deleteRecursive(*destino);
-        if (!removed) {
-            engine::Files::deleteRecursive(staging);
-            fail(removed.error);
-            co_return;
-        }
-    }
+    std::string error = extracted ? substituir(novo, *destino) : extracted.error;
+    engine::Files::deleteRecursive(novo);
     std::error_code ec;
-    ContentFolders::ensure(folder());
-    std::filesystem::rename(staging, *destino, ec);
-    engine::Files::deleteRecursive(staging);
-    if (ec) {
-        fail(ec.message());
+    std::filesystem::remove(staging, ec);  // only when empty: an old mod whose deletion failed stays hidden there
+    if (!error.empty()) {
+        fail(error);
         co_return;
     }
     setStatus(texts().successStatusPrefix + nome + texts().successStatusSuffix);

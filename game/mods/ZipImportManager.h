@@ -3,8 +3,9 @@
 // "Reboques", `VkMap` for "Mapas"): lists the mods of one content folder as cards with a delete button, and
 // imports a zip archive the player picks by extracting it into a sub-folder named after the archive.
 //
-// A re-import is extracted into a staging folder outside the content folders first and replaces the old mod only
-// when the extraction succeeded, so a failed import keeps the old mod.
+// An import is extracted into the content folder's staging first (ContentFolders::staging) and replaces the old mod
+// only when the extraction succeeded, so a failed import keeps the old mod.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,8 @@ protected:
 
 private:
     engine::Sequence extrair(std::string zipPath);
+    // Puts the extracted folder `novo` in place of `destino`; the error text, empty on success.
+    std::string substituir(const std::filesystem::path& novo, const std::filesystem::path& destino);
     void setStatus(const std::string& text);
 };
 

@@ -9,12 +9,14 @@
 #include "game/freight/HUDFretes.h"
 #include "game/freight/PointEdit.h"
 #include "game/mods/DadosMapa.h"
+#include "game/mods/AutoFixMaterials.h"
 #include "game/mods/DadosTrailer.h"
 #include "game/mods/LoadReboque.h"
 #include "game/mods/MapSettings.h"
 #include "game/mods/MaterialDelet.h"
 #include "game/mods/ModMapSystem.h"
 #include "game/presentation/HUDGame.h"
+#include "game/shell/Languages.h"
 #include "tests/game/mods/ModsFixture.h"
 
 using namespace mods_test;
@@ -163,6 +165,7 @@ struct Maps {
     engine::Ref<game::ModMapSystem> maps;
     engine::Ref<game::GPS> gps;
     engine::Ref<engine::GameObject> cards;
+    engine::Ref<engine::Text> progress;
 };
 
 Maps buildMaps(ModsWorld& w) {
@@ -176,9 +179,12 @@ Maps buildMaps(ModsWorld& w) {
         maps->cardPrefab = &ModsWorld::card(s, "TextMapName", "ImageMapa");
         maps->cardPrefab->find("ImageMapa")->addComponent<engine::Image>();
         maps->spawnMap = &ModsWorld::object(s, "SpawnMapa");
-        m = {maps, settings->gps, maps->listaContainer};
+        maps->txtProgresso = &ModsWorld::widget<engine::Text>(s, "Progresso");
+        maps->lang = ModsWorld::object(s, "Languages").addComponent<game::Languages>();
+        m = {maps, settings->gps, maps->listaContainer, maps->txtProgresso};
     });
     w.runFrames(1);
+    m.maps->lang->portugues = true;
     return m;
 }
 
@@ -272,6 +278,76 @@ TEST(ModMapSystem, OnlyTheLatestPressCountsAndAFailedLastFileStillSetsUp) {
     ASSERT_EQ(m.gps->gameObject().childCount(), 1u);
     EXPECT_TRUE(m.gps->gameObject().child(0)->getComponent<game::PointEdit>());
     EXPECT_EQ(m.maps->listMaps.size(), 2u);  // every loaded root is kept
+}
+
+namespace {
+// A root with one renderer whose only slot the model loader left empty.
+void brokenMaterial(engine::GameObject& root) {
+    root.scene().createObject("Chao", &root)->addComponent<engine::MeshRenderer>()->setSharedMaterials({nullptr});
+}
+
+bool repaired(engine::GameObject& root) {
+    auto* renderer = root.find("Chao")->getComponent<engine::MeshRenderer>();
+    auto slots = renderer->sharedMaterials();
+    return slots.size() == 1 && slots[0] && slots[0]->shader && slots[0]->shader->name() == game::kRepairShader;
+}
+}  // namespace
+
+TEST(ModMapSystem, EveryPressRepairsTheMaterialsOfItsOwnCopies) {
+    ModsWorld w(true);
+    auto& fake = static_cast<engine::FakeModelLoader&>(w.loader());
+    fake.setManual(true);
+    const auto file = w.data("Mapas/a/a.fbx").string();
+    writeFile(file, std::string("x"));
+    engine::FakeModelLoader::Script script;
+    script.build = brokenMaterial;
+    fake.script(file, script);
+    auto m = buildMaps(w);
+    auto* press = live(*m.cards).at(0)->find("ImageMapa")->getComponent<engine::Button>();
+    press->onClick.invoke();
+    press->onClick.invoke();
+    // The first press's copy arrives after the second press superseded it, then the second press's copy.
+    ASSERT_TRUE(fake.finish(file));
+    ASSERT_TRUE(fake.finish(file));
+    w.runFrames(2);
+    ASSERT_EQ(m.maps->listMaps.size(), 2u);
+    for (auto& copy : m.maps->listMaps) {
+        ASSERT_TRUE(copy);
+        EXPECT_TRUE(repaired(*copy)) << "copy " << (&copy - m.maps->listMaps.data());
+    }
+}
+
+TEST(ModMapSystem, AnEmptyFolderPressedDuringALoadLeavesItsCountsAndText) {
+    ModsWorld w(true);
+    auto& fake = static_cast<engine::FakeModelLoader&>(w.loader());
+    fake.setManual(true);
+    writeFile(w.data("Mapas/a/a1.fbx"), std::string("x"));
+    writeFile(w.data("Mapas/a/a2.fbx"), std::string("x"));
+    writeFile(w.data("Mapas/b_vazio/leiame.txt"), std::string("no models"));
+    auto m = buildMaps(w);
+    auto cards = live(*m.cards);
+    ASSERT_EQ(cards.size(), 2u);
+    cards[0]->find("ImageMapa")->getComponent<engine::Button>()->onClick.invoke();
+    ASSERT_TRUE(fake.finish(w.data("Mapas/a/a1.fbx").string()));
+    w.runFrames(2);
+    EXPECT_EQ(m.progress->text(), "Carregando mapas... 1/2");
+
+    cards[1]->find("ImageMapa")->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_TRUE(w.log().contains("[MOD] Nenhum arquivo .fbx em: " + w.data("Mapas/b_vazio").string()));
+    EXPECT_EQ(m.maps->totalArquivos, 2);
+    EXPECT_EQ(m.maps->arquivosCarregados, 1);
+    EXPECT_EQ(m.progress->text(), "Carregando mapas... 1/2");
+    ASSERT_TRUE(fake.finish(w.data("Mapas/a/a2.fbx").string()));
+    w.runFrames(2);
+    EXPECT_EQ(m.progress->text(), "Carregando mapas... 2/2");
+    EXPECT_EQ(m.maps->arquivosCarregados, 2);
+    EXPECT_TRUE(w.log().contains("[MOD] Todos os arquivos foram carregados!"));
+
+    // With nothing running, an empty folder shows its own zero counts.
+    cards[1]->find("ImageMapa")->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_EQ(m.maps->totalArquivos, 0);
+    EXPECT_EQ(m.maps->arquivosCarregados, 0);
+    EXPECT_EQ(m.progress->text(), "Carregando mapas... 2/2");
 }
 
 TEST(MapSettings, LinksNodesAtMostTenUnitsApartBothWays) {
