@@ -160,6 +160,62 @@ TEST(ModsInGameScene, ImportedTruckIsListedAndShowsInTheDealershipAfterARestart)
     EXPECT_EQ(live(*fretes.menuPaiReboqueMenuInicial).size(), 1u);
 }
 
+TEST(ModsInGameScene, TrailerImportColumnShowsItsStatusesAndFolderCards) {
+    Game g;
+    fs::create_directories(g.data("Downloads"));
+    ASSERT_TRUE(writeZip(g.data("Downloads/Bau.zip"), {{"bau/trailer.fbx", fbx("trailer")},
+                                                       {"bau/dadosCarga.txt", engine::toBytes("Eletrônicos\n800")}}));
+    ASSERT_TRUE(writeZip(g.data("Downloads/Tanque.zip"), {{"tanque/trailer.fbx", fbx("trailer")}}));
+    writeFile(g.data("Downloads/Bau.rar"), std::string("rar"));
+    writeFile(g.data("Downloads/Quebrado.zip"), std::string("not an archive"));
+    g.launch();
+    g.openModsMenu();
+    const std::string column = "CanvasMenu/MenuImportar/ImportarReboques/";
+    EXPECT_EQ(g.text(column + "Status"), "");
+    EXPECT_TRUE(live(g.object(column + "Lista")).empty());
+    auto importar = [&](const std::string& file) {
+        g.picker->pushAnswer(g.data("Downloads/" + file).string());
+        g.press(column + "BtnImportar");
+        g.world.runFrames(3);
+        return g.text(column + "Status");
+    };
+    auto folderCards = [&] {
+        std::vector<std::string> names;
+        for (auto* card : live(g.object(column + "Lista"))) names.push_back(ModsWorld::label(*card, "NomeDaPasta"));
+        return names;
+    };
+
+    EXPECT_EQ(importar("Bau.zip"), "Reboque 'Bau' importado com sucesso!");
+    EXPECT_TRUE(g.world.log().contains("Reboque extraído para: " + g.data("Reboques/Bau").string()));
+    EXPECT_TRUE(engine::Files::isFile(g.data("Reboques/Bau/bau/trailer.fbx")));
+    EXPECT_EQ(folderCards(), std::vector<std::string>{"Bau"});
+    EXPECT_EQ(importar("Tanque.zip"), "Reboque 'Tanque' importado com sucesso!");
+    EXPECT_EQ(folderCards(), (std::vector<std::string>{"Bau", "Tanque"}));
+    EXPECT_EQ(importar("Bau.rar"), "Selecione apenas arquivos ZIP!");
+    EXPECT_EQ(importar("Quebrado.zip"), "Erro ao importar reboque.");
+    EXPECT_EQ(importar("Sumiu.zip"), "Arquivo ZIP não encontrado.");
+    EXPECT_EQ(folderCards(), (std::vector<std::string>{"Bau", "Tanque"}));
+
+    // A card's delete button removes that trailer at once.
+    auto cards = live(g.object(column + "Lista"));
+    g.press(*cards[1]->find("BtnExcluir"));
+    g.world.runFrames(1);
+    EXPECT_TRUE(g.world.log().contains("Reboque deletado: " + g.data("Reboques/Tanque").string()));
+    EXPECT_FALSE(engine::Files::exists(g.data("Reboques/Tanque")));
+    EXPECT_EQ(folderCards(), std::vector<std::string>{"Bau"});
+
+    // The next start lists the imported trailer and offers it as a job.
+    g.launch();
+    g.openModsMenu();
+    EXPECT_EQ(folderCards(), std::vector<std::string>{"Bau"});
+    auto& trailers = g.one<game::LoadReboque>();
+    trailers.IniciarCarregamento();
+    ASSERT_TRUE(g.world.runUntil([&] { return trailers.modsCarregados; }, 1e5));
+    auto jobCards = live(*g.one<game::HUDFretes>().menuPaiReboque);
+    ASSERT_EQ(jobCards.size(), 2u);
+    EXPECT_EQ(ModsWorld::label(*jobCards[1], "Produto"), "Eletrônicos");
+}
+
 TEST(ModsInGameScene, ImportedMapIsLoadedIntoTheWorldWithItsRoadGraph) {
     Game g;
     fs::create_directories(g.data("Downloads"));
