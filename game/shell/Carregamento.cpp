@@ -28,6 +28,9 @@ engine::Sequence Carregamento::slideshow(bool routeAfter) {
         if (image) image->setSprite(pictures[i]);
         if (i + 1 < pictures.size()) co_await engine::seconds(hold);
     }
+    // Without a hold the slideshow would end inside this component's own start, before the components started
+    // after it in the same frame (the profile among them) have loaded what the routing reads.
+    if (routeAfter && pictures.size() < 2) co_await engine::nextFrame();
     showLoading(false);
     if (routeAfter) route();
 }

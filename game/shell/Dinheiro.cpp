@@ -51,7 +51,7 @@ void Dinheiro::update() {
 bool Dinheiro::keyFits() const { return chave.size() <= engine::Cipher::keySize; }
 
 void Dinheiro::adicionarDinheiro(float valor) {
-    if (!finite(valor, "adicionarDinheiro")) return;
+    if (!finite(valor, "adicionarDinheiro") || !finite(dinheiro + valor, "adicionarDinheiro")) return;
     dinheiro += valor;
     Save();
     atualizarDinheiro();

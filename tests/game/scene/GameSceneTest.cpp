@@ -56,6 +56,39 @@ TEST(GameScene, FirstRunCreatesAProfileAndTheNextLaunchOpensTheMainMenu) {
     EXPECT_EQ(g.profile().inputNameProfile->text(), "Carla");
 }
 
+TEST(GameScene, AfterAProfileResetTheNextStartOpensProfileCreation) {
+    testing_support::TempDir data;
+    auto start = [&](testing_support::TestWorld& world) {
+        world.engine().setService<engine::AudioDevice>(std::make_unique<engine::SilentAudioDevice>(world.engine()));
+        game::installServices(world.engine(), data.path().string());
+        world.load(game::buildGameScene);
+        world.runFor(10.1);
+        return world.scene().findObjectOfType<game::HudMenu>(true);
+    };
+    {
+        testing_support::TestWorld world;
+        auto* menus = start(world);
+        auto& profile = *world.scene().findObjectOfType<game::CreateProfile>(true);
+        profile.inputNameProfile->setText("Carla");
+        profile.btnCreateProfile->onPointerClick({});
+        ASSERT_TRUE(profile.profileCreate);
+        world.engine().input().setKey(engine::Key::Y, true);
+        world.runFrames(1);
+        world.engine().input().setKey(engine::Key::Y, false);
+        ASSERT_TRUE(world.log().contains("Perfil resetado com sucesso"));
+        EXPECT_FALSE(profile.profileCreate);
+        ASSERT_TRUE(menus);
+    }
+    testing_support::TestWorld next;
+    auto* menus = start(next);
+    ASSERT_TRUE(menus);
+    EXPECT_TRUE(menus->canvasMenu->activeSelf());
+    EXPECT_TRUE(menus->createProfile->activeSelf());
+    EXPECT_TRUE(menus->languageMenu->activeSelf());
+    EXPECT_FALSE(menus->menuPrincipal->activeSelf());
+    EXPECT_EQ(next.scene().findObjectOfType<game::CreateProfile>(true)->inputNameProfile->text(), "");
+}
+
 TEST(GameScene, SpinButtonShowsTheAdvertisementAndEarningItSpinsAndPays) {
     Game g;
     g.world.engine().random().seed(3);

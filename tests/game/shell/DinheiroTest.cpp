@@ -113,6 +113,24 @@ TEST(Dinheiro, SubtractionFloorsAtZeroAndNonFiniteAmountsAreIgnored) {
     EXPECT_EQ(loadedBalance(w, m), 250.75f);
 }
 
+TEST(Dinheiro, AnAdditionThatWouldOverflowIsRefusedAndTheBalanceStays) {
+    ShellWorld w;
+    Money m;
+    w.load(moneyScene(m));
+    w.runFrames(1);
+    const float max = std::numeric_limits<float>::max();
+    m.dinheiro->adicionarDinheiro(max);
+    ASSERT_EQ(m.dinheiro->dinheiro, max);  // 100000 is lost in the rounding, but the sum is finite
+    const std::string label = m.label1->text();
+    m.dinheiro->adicionarDinheiro(max);
+    EXPECT_EQ(m.dinheiro->dinheiro, max);
+    EXPECT_EQ(m.label1->text(), label);
+    EXPECT_TRUE(w.log().contains("Dinheiro.adicionarDinheiro: valor inválido ignorado"));
+    // What was saved is the finite balance: above the cap, so it loads as 0, not as a damaged file.
+    EXPECT_EQ(loadedBalance(w, m), 0.0f);
+    EXPECT_FALSE(w.log().contains("Arquivo alterado ou corrompido."));
+}
+
 TEST(Dinheiro, DamagedFilesLoadTheStartingBalanceWithAWarningAndAreRewritten) {
     // A valid file for the test key, to damage in several ways.
     // Written with a fixed IV so the damaged copy below is the same on every run.

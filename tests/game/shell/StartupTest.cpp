@@ -24,8 +24,10 @@ std::vector<std::shared_ptr<engine::Sprite>> pictures(size_t n) {
 }
 
 struct Startup {
-    Startup(size_t n) : imagens(pictures(n)) {}
+    // `routerFirst`: Carregamento is added before the profile and the menu records it routes with.
+    Startup(size_t n, bool first = false) : imagens(pictures(n)), routerFirst(first) {}
     std::vector<std::shared_ptr<engine::Sprite>> imagens;
+    bool routerFirst;
     game::Carregamento* carregamento = nullptr;
     game::CreateProfile* profile = nullptr;
     engine::Image* image = nullptr;
@@ -34,6 +36,8 @@ struct Startup {
 
     engine::Engine::SceneBuilder builder() {
         return [this](engine::Scene& scene) {
+            GameObject* shell = scene.createObject("GameShell");
+            if (routerFirst) carregamento = shell->addComponent<game::Carregamento>();
             GameObject* records = scene.createObject("HUD");
             auto* hud = records->addComponent<game::HUDGame>();
             auto* menu = records->addComponent<game::HudMenu>();
@@ -50,9 +54,8 @@ struct Startup {
             menu->createProfile = createProfile;
             menu->languageMenu = languageMenu;
             image = scene.createObject("Image")->addComponent<engine::Image>();
-            GameObject* shell = scene.createObject("GameShell");
             profile = shell->addComponent<game::CreateProfile>();
-            carregamento = shell->addComponent<game::Carregamento>();
+            if (!routerFirst) carregamento = shell->addComponent<game::Carregamento>();
             carregamento->imagens = imagens;
             carregamento->image = image;
             carregamento->hudGame = hud;
@@ -138,6 +141,27 @@ TEST(Carregamento, RoutingByStoredProfileFlag) {
     }
 }
 
+// With fewer than two pictures there is no hold: the routing still reads the stored profile, whichever order
+// the scene added the components in.
+TEST(Carregamento, RoutingWithoutAHoldReadsTheLoadedProfileInEitherOrder) {
+    for (size_t n : {0u, 1u})
+        for (bool routerFirst : {true, false})
+            for (bool created : {true, false}) {
+                SCOPED_TRACE(std::to_string(n) + " pictures, Carregamento added " +
+                             (routerFirst ? "first" : "last") + (created ? ", profile created" : ", first run"));
+                ShellWorld w;
+                if (created) w.store().setInt("ProfileCreate", 1);
+                Startup s(n, routerFirst);
+                w.load(s.builder());
+                w.runFor(0.05);
+                EXPECT_FALSE(s.loading->activeSelf());
+                EXPECT_TRUE(s.canvasMenu->activeSelf());
+                EXPECT_EQ(s.menuPrincipal->activeSelf(), created);
+                EXPECT_EQ(s.createProfile->activeSelf(), !created);
+                EXPECT_EQ(s.languageMenu->activeSelf(), !created);
+            }
+}
+
 TEST(Carregamento, LoadingMenuShowsTheScreenWithoutTouchingTheMenus) {
     ShellWorld w;
     w.store().setInt("ProfileCreate", 1);
@@ -186,9 +210,9 @@ TEST(CarouselImagens, PagesOfFiveSecondsWithTheCurrentDotYellow) {
     const struct {
         double at;
         int page;
-    } rows[] = {{0.1, 0}, {4.9, 0}, {5.1, 1}, {19.9, 3}, {20.1, 4}, {24.9, 4}, {25.1, 0}, {50.1, 0}, {45.1, 4}};
+    } rows[] = {{0.1, 0}, {4.9, 0}, {5.1, 1}, {19.9, 3}, {20.1, 4}, {24.9, 4}, {25.1, 0}, {45.1, 4}, {50.1, 0}};
     for (auto row : rows) {
-        if (row.at < w.engine().time().time) continue;
+        ASSERT_GE(row.at, w.engine().time().time) << "rows go forward in time";
         w.runFor(row.at - w.engine().time().time);
         expectPage(row.page, row.at);
     }
