@@ -11,7 +11,8 @@ function(project_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_common GTest::gtest GTest::gtest_main project_warnings)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TRUCKGAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+    "TRUCKGAME_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRUCKGAME_CONTENT_DIR=${TRUCKGAME_CONTENT_DIR}")
 endfunction()
 
 # project_bench(name SOURCES... LIBS ...): a Google Benchmark executable (built, not run by ctest).

@@ -1,31 +1,21 @@
 #include "game/freight/scene_freight.h"
 
-#include "engine/ui/LayoutGroup.h"
+#include "game/freight/Guincho.h"
 #include "game/freight/HUDFretes.h"
 #include "game/presentation/SceneWidgets.h"
+#include "game/shell/TranslatedWidgets.h"
 
 namespace game {
 
 using engine::Color;
 using engine::GameObject;
+namespace colours = widgets::colours;
 
 namespace {
 
-const Color kPanel(0.08f, 0.12f, 0.18f, 0.97f);
-const Color kCard(0.15f, 0.20f, 0.28f, 1);
-
-GameObject* cardList(GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
-    auto* o = widgets::panel(parent, name, position, size, Color(0, 0, 0, 0.2f));
-    auto* layout = o->addComponent<engine::LayoutGroup>();
-    layout->axis = engine::LayoutGroup::Axis::Vertical;
-    layout->spacing = 8;
-    layout->fitContent = false;
-    return o;
-}
-
 // A trailer job card: cargo name, value and picture on a button (the button's action comes with the jobs).
 GameObject* trailerCard(GameObject& parent, const std::string& name) {
-    auto* card = widgets::button(parent, name, {0, 0}, {440, 110}, "", kCard);
+    auto* card = widgets::button(parent, name, {0, 0}, {440, 110}, "", colours::card);
     auto& o = card->gameObject();
     widgets::image(o, "ImageCarga", {-150, 0}, {120, 90})->raycastTarget = false;
     widgets::label(o, "Produto", {70, 20}, {280, 40}, "", 26, engine::TextAnchor::MiddleLeft);
@@ -37,25 +27,28 @@ GameObject* trailerCard(GameObject& parent, const std::string& name) {
 
 }  // namespace
 
-HUDFretes* buildFreightScene(engine::Scene& scene, const PresentationScene& records) {
-    auto* fretes = scene.createObject("HUDFretes")->addComponent<HUDFretes>();
+FreightScene buildFreightScene(engine::Scene& scene, const PresentationScene& records) {
+    FreightScene out;
+    auto* fretes = out.fretes = scene.createObject("HUDFretes")->addComponent<HUDFretes>();
 
     // The job menu opens at a job zone during a drive.
     GameObject* canvas = widgets::canvas(scene, "CanvasFretes", 10);
-    auto* menu = widgets::panel(*canvas, "MenuReboques", {0, 0}, {520, 860}, kPanel);
-    widgets::label(*menu, "Titulo", {0, 390}, {480, 50}, "Fretes", 32);
-    fretes->menuPaiReboque = cardList(*menu, "ListaReboques", {0, -30}, {480, 760});
+    auto* menu = widgets::panel(*canvas, "MenuReboques", {0, 0}, {520, 860}, colours::panel);
+    widgets::translated(*menu, "Titulo", {0, 390}, {480, 50}, {"Fretes", "Freight jobs", "Fletes"}, 32);
+    fretes->menuPaiReboque = widgets::list(*menu, "ListaReboques", {0, -30}, {480, 760});
     fretes->cardTrabalho = trailerCard(*menu, "CardReboque");
     canvas->setActive(false);
 
     // The main menu's job list, opened from the main menu once the jobs can start from it.
     if (records.menuPrincipal) {
-        auto* inicial = widgets::panel(*records.menuPrincipal, "MenuFretesInicial", {0, 60}, {520, 760}, kPanel);
-        fretes->menuPaiReboqueMenuInicial = cardList(*inicial, "ListaReboques", {0, 0}, {480, 720});
+        auto* inicial =
+            widgets::panel(*records.menuPrincipal, "MenuFretesInicial", {0, 60}, {520, 760}, colours::panel);
+        fretes->menuPaiReboqueMenuInicial = widgets::list(*inicial, "ListaReboques", {0, 0}, {480, 720});
         fretes->cardTrabalhoMenuInicial = trailerCard(*inicial, "CardReboqueInicial");
         inicial->setActive(false);
     }
-    return fretes;
+    out.guincho = scene.createObject("Guincho")->addComponent<Guincho>();
+    return out;
 }
 
 }  // namespace game

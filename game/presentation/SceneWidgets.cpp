@@ -1,7 +1,6 @@
 #include "game/presentation/SceneWidgets.h"
 
 #include "engine/core/Scene.h"
-#include "engine/image/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -82,13 +81,21 @@ engine::InputField* inputField(GameObject& parent, const std::string& name, Vec2
     return field;
 }
 
-std::shared_ptr<engine::Sprite> sprite(engine::Picture picture, const std::string& name) {
-    auto texture = std::make_shared<engine::Texture>();
-    texture->setName(name);
-    if (!texture->setPixels(picture.width, picture.height, std::move(picture.rgba))) return nullptr;
-    auto s = engine::Sprite::create(texture);
-    if (s) s->setName(name);
-    return s;
+GameObject* list(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                 engine::LayoutGroup::Axis axis) {
+    auto* o = panel(parent, name, position, size, Color(0, 0, 0, 0.2f));
+    auto* layout = o->addComponent<engine::LayoutGroup>();
+    layout->axis = axis;
+    layout->spacing = 8;
+    layout->fitContent = false;
+    return o;
+}
+
+void bindShow(engine::Button& button, GameObject& target, bool visible) {
+    engine::Ref<GameObject> ref(&target);
+    button.onClick.addPersistentListener([ref, visible] {
+        if (ref) ref->setActive(visible);
+    });
 }
 
 }  // namespace game::widgets

@@ -6,14 +6,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/image/Picture.h"
 #include "engine/image/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace game::widgets {
+
+// The colours the dealership, import and job menus share.
+namespace colours {
+inline constexpr engine::Color panel(0.08f, 0.12f, 0.18f, 0.97f);
+inline constexpr engine::Color card(0.15f, 0.20f, 0.28f, 1);
+inline constexpr engine::Color button(0.20f, 0.45f, 0.75f, 1);
+inline constexpr engine::Color remove(0.70f, 0.20f, 0.20f, 1);
+}  // namespace colours
 
 engine::GameObject* canvas(engine::Scene& scene, const std::string& name, int sortOrder);
 // A coloured rectangle; `stretch` fills the parent.
@@ -32,6 +40,10 @@ engine::Image* image(engine::GameObject& parent, const std::string& name, engine
 engine::InputField* inputField(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                                engine::Vec2 size, const std::string& placeholder);
 
-std::shared_ptr<engine::Sprite> sprite(engine::Picture picture, const std::string& name);
+// A translucent panel whose children its layout lines up along `axis`, 8 units apart (card lists).
+engine::GameObject* list(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                         engine::Vec2 size, engine::LayoutGroup::Axis axis = engine::LayoutGroup::Axis::Vertical);
+// Shows or hides `target` on every press: a binding stored with the scene.
+void bindShow(engine::Button& button, engine::GameObject& target, bool visible);
 
 }  // namespace game::widgets

@@ -3,30 +3,24 @@
 #include <memory>
 
 #include "engine/assets/AssimpModelLoader.h"
+#include "engine/assets/ContentLibrary.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioLoader.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/WebRequests.h"
 #include "engine/platform/DesktopFilePicker.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SimulatedAdService.h"
 #include "engine/platform/SystemWebBrowser.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/platform/ui/PlatformOverlay.h"
-#include "game/freight/Guincho.h"
-#include "game/freight/scene_freight.h"
-#include "game/mods/ModSystem.h"
-#include "game/mods/scene_mods.h"
-#include "game/presentation/HUDGame.h"
 #include "game/presentation/HudMenu.h"
-#include "game/presentation/scene_presentation.h"
-#include "game/shell/CreateProfile.h"
-#include "game/shell/PexloManager.h"
-#include "game/shell/scene_shell.h"
-#include "game/trucks/SelecaoCarro.h"
+#include "game/scene/BuiltInContent.h"
+#include "game/scene/SceneWiring.h"
 
 namespace game {
 
-void installServices(engine::Engine& engine, const std::optional<std::string>& dataDir) {
+void installServices(engine::Engine& engine, const std::optional<std::string>& dataDir,
+                     const std::optional<std::filesystem::path>& contentDir) {
     auto folder = std::make_unique<engine::DataFolder>(dataDir ? std::filesystem::path(*dataDir)
                                                               : engine::DataFolder::defaultRoot());
     folder->ensureExists();
@@ -41,24 +35,20 @@ void installServices(engine::Engine& engine, const std::optional<std::string>& d
     engine.setService<engine::WebRequests>(std::make_unique<engine::WebRequests>(engine));
     if (!engine.service<engine::AudioDevice>()) engine.setService<engine::AudioDevice>(engine::openAudioDevice(engine));
     engine.setService<engine::AudioLoader>(std::make_unique<engine::AudioLoader>(engine));
+    // Read once per engine: a scene reload builds from the library in memory.
+    if (!engine.service<engine::ContentLibrary>()) loadBuiltInContent(engine, contentDir);
 }
 
 void buildGameScene(engine::Scene& scene) {
     // The desktop forms of the platform services: file browser, banner strip, advertisement placeholder.
     scene.createObject("PlatformOverlay")->addComponent<engine::PlatformOverlay>();
-    const PresentationScene records = buildPresentationScene(scene);
-    const ShellScene shell = buildShellScene(scene, records, ShellConfig::fromEnvironment());
-
-    // Dealership, truck catalogue and tow service: their own scene parts fill them as they land.
-    auto* selecao = scene.createObject("SelecaoCarro")->addComponent<SelecaoCarro>();
-    auto* fretes = buildFreightScene(scene, records);
-    auto* mods = buildModsScene(scene, records, selecao, fretes, shell.languages, shell.pexlo).mod;
-    auto* guincho = scene.createObject("Guincho")->addComponent<Guincho>();
-    selecao->hudGame = records.hudGame;
-    selecao->mod = mods;
-    shell.profile->selecao = selecao;
-    shell.pexlo->selecao = selecao;
-    shell.pexlo->guincho = guincho;
+    SceneParts parts;
+    parts.records = buildPresentationScene(scene);
+    parts.shell = buildShellScene(scene, parts.records, ShellConfig::fromEnvironment());
+    parts.trucks = buildTrucksScene(scene, parts.records);
+    parts.freight = buildFreightScene(scene, parts.records);
+    parts.mods = buildModsScene(scene, parts.records);
+    wireScene(parts);
 }
 
 bool menuOpen(engine::Scene& scene) {

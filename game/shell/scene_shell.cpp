@@ -1,5 +1,6 @@
 #include "game/shell/scene_shell.h"
 
+#include "engine/assets/ContentLibrary.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/HUDGame.h"
@@ -18,47 +19,23 @@
 #include "game/shell/OpenBrowserURL.h"
 #include "game/shell/PexloManager.h"
 #include "game/shell/SpinWheel.h"
-#include "tools/pictures/PictureKit.h"
+#include "game/shell/TranslatedWidgets.h"
 
 namespace game {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-namespace pics = tools::pictures;
+using widgets::bindShow;
+using widgets::Texts;
+using widgets::translated;
+using widgets::translatedButton;
 
 namespace {
 const Color buttonBlue{0.16f, 0.42f, 0.78f, 1};
 const Color buttonGreen{0.18f, 0.62f, 0.32f, 1};
 const Color buttonGrey{0.30f, 0.34f, 0.40f, 1};
 const Color panelDark{0.06f, 0.09f, 0.14f, 0.97f};
-
-// A label in three languages; the scene text is the Portuguese one.
-engine::Text* translated(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const char* pt,
-                         const char* en, const char* es, float fontSize = 32) {
-    auto* text = widgets::label(parent, name, position, size, pt, fontSize);
-    auto* lt = text->gameObject().addComponent<LanguageText>();
-    lt->portugues = pt;
-    lt->english = en;
-    lt->spanish = es;
-    return text;
-}
-
-engine::Button* translatedButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                                 const char* pt, const char* en, const char* es, Color colour) {
-    auto* b = widgets::button(parent, name, position, size, "", colour);
-    auto* text = translated(b->gameObject(), "Text", {0, 0}, size, pt, en, es, 30);
-    text->getComponent<engine::RectTransform>()->stretch();
-    return b;
-}
-
-// Shows or hides `target` on every press: a binding stored with the scene.
-void bindShow(engine::Button& button, GameObject& target, bool visible) {
-    engine::Ref<GameObject> ref(&target);
-    button.onClick.addPersistentListener([ref, visible] {
-        if (ref) ref->setActive(visible);
-    });
-}
 
 GameObject* grid(GameObject& parent, const std::string& name, Vec2 cell) {
     GameObject* g = parent.scene().createObject(name, &parent);
@@ -87,12 +64,12 @@ GameObject* cardTemplate(GameObject& templates, const std::string& name, Vec2 si
 }
 
 // A picker panel: title, a grid the cards go into, and a close button.
-GameObject* cardMenu(GameObject& parent, const std::string& name, const char* pt, const char* en, const char* es,
-                     Vec2 cell, GameObject*& container) {
+GameObject* cardMenu(GameObject& parent, const std::string& name, const Texts& title, Vec2 cell,
+                     GameObject*& container) {
     GameObject* menu = widgets::panel(parent, name, {0, 0}, {1200, 700}, panelDark);
-    translated(*menu, "Titulo", {0, 300}, {1100, 70}, pt, en, es, 40);
+    translated(*menu, "Titulo", {0, 300}, {1100, 70}, title, 40);
     container = grid(*menu, "Cards", cell);
-    bindShow(*translatedButton(*menu, "Fechar", {0, -300}, {260, 70}, "Fechar", "Close", "Cerrar", buttonGrey),
+    bindShow(*translatedButton(*menu, "Fechar", {0, -300}, {260, 70}, {"Fechar", "Close", "Cerrar"}, buttonGrey),
              *menu, false);
     menu->setActive(false);
     return menu;
@@ -103,23 +80,30 @@ struct Pictures {
     std::shared_ptr<engine::Sprite> wheel, pointer, dot, blankAvatar, blankLogo, blankTruck;
 };
 
-Pictures drawPictures() {
-    Pictures p;
-    for (auto& named : pics::menuPictures()) {
-        auto s = widgets::sprite(std::move(named.picture), named.name);
-        const std::string& n = named.name;
-        if (n.rfind("road", 0) == 0) p.roads.push_back(s);
-        else if (n.rfind("flag", 0) == 0) p.flags.push_back(s);
-        else if (n.rfind("avatar", 0) == 0) p.avatars.push_back(s);
-        else if (n.rfind("logo", 0) == 0) p.logos.push_back(s);
-        else if (n.rfind("truck", 0) == 0) p.trucks.push_back(s);
-        else if (n == "wheel") p.wheel = s;
-        else if (n == "dot") p.dot = s;
-        else if (n == "pointer") p.pointer = s;
-        else if (n == "blank_avatar") p.blankAvatar = s;
-        else if (n == "blank_logo") p.blankLogo = s;
-        else if (n == "blank_truck") p.blankTruck = s;
-    }
+// The shell's pictures by their content file names; a picture missing from the content folder stays empty.
+std::vector<std::string> numbered(const std::string& stem, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(stem + std::to_string(i));
+    return names;
+}
+
+struct PictureNames {
+    std::vector<std::string> roads = numbered("road", 5), avatars = numbered("avatar", 4), logos = numbered("logo", 4),
+                             trucks = numbered("truck", 3);
+    std::vector<std::string> flags = {"flag_pt", "flag_en", "flag_es"};
+    std::vector<std::string> single = {"wheel", "pointer", "dot", "blank_avatar", "blank_logo", "blank_truck"};
+};
+
+Pictures contentPictures(const engine::ContentLibrary* library) {
+    auto get = [library](const std::string& name) { return library ? library->picture(name) : nullptr; };
+    auto all = [&](const std::vector<std::string>& names) {
+        std::vector<std::shared_ptr<engine::Sprite>> out;
+        for (const auto& n : names) out.push_back(get(n));
+        return out;
+    };
+    const PictureNames names;
+    Pictures p{all(names.roads), all(names.flags), all(names.avatars), all(names.logos), all(names.trucks),
+               get("wheel"), get("pointer"), get("dot"), get("blank_avatar"), get("blank_logo"), get("blank_truck")};
     return p;
 }
 
@@ -130,7 +114,7 @@ void buildLoading(ShellScene& s, GameObject& loading, const Pictures& pictures) 
     // The first, third and fifth road scenes: 5 seconds each for the first two, the last as the screen closes.
     s.carregamento->imagens = {pictures.roads[0], pictures.roads[2], pictures.roads[4]};
     loading.addComponent<Loading>();
-    translated(loading, "Carregando", {0, -380}, {800, 60}, "Carregando...", "Loading...", "Cargando...", 40);
+    translated(loading, "Carregando", {0, -380}, {800, 60}, {"Carregando...", "Loading...", "Cargando..."}, 40);
     widgets::panel(loading, "FundoBarra", {0, -450}, {1200, 28}, Color(0, 0, 0, 0.6f));
     auto* bar = widgets::image(loading, "Barra", {0, -450}, {1200, 28});
     bar->color = Color(1.0f, 0.92156863f, 0.015686275f, 1);
@@ -142,7 +126,8 @@ void buildLoading(ShellScene& s, GameObject& loading, const Pictures& pictures) 
 
 void buildLanguageMenu(ShellScene& s, GameObject& menu, const Pictures& pictures) {
     Languages& l = *s.languages;
-    translated(menu, "Titulo", {0, 150}, {860, 70}, "Escolha o idioma", "Choose your language", "Elige el idioma", 40);
+    translated(menu, "Titulo", {0, 150}, {860, 70}, {"Escolha o idioma", "Choose your language", "Elige el idioma"},
+               40);
     const char* names[] = {"Português", "English", "Español"};
     engine::Button* buttons[3];
     for (int i = 0; i < 3; ++i) {
@@ -156,13 +141,12 @@ void buildLanguageMenu(ShellScene& s, GameObject& menu, const Pictures& pictures
     l.btnEnglish = buttons[1];
     l.btnSpanish = buttons[2];
     l.spriteLanguages = {pictures.flags[2], pictures.flags[1], pictures.flags[0]};
-    l.canvasLanguages = &menu;
 }
 
 void buildMainMenu(ShellScene& s, const PresentationScene& r, const Pictures& pictures) {
     GameObject& menu = *r.menuPrincipal;
     CreateProfile& p = *s.profile;
-    translated(menu, "Titulo", {0, 362}, {900, 56}, "Menu principal", "Main menu", "Menú principal", 40);
+    translated(menu, "Titulo", {0, 362}, {900, 56}, {"Menu principal", "Main menu", "Menú principal"}, 40);
 
     // The player's card, top left.
     GameObject* card = widgets::panel(menu, "Perfil", {-700, 390}, {480, 260}, Color(0, 0, 0, 0.35f));
@@ -188,81 +172,62 @@ void buildMainMenu(ShellScene& s, const PresentationScene& r, const Pictures& pi
             widgets::image(menu, "Pagina" + std::to_string(i), {-100.0f + 50.0f * i, -240}, {28, 28}, pictures.dot));
 
     // Menu buttons.
-    auto* roleta = translatedButton(menu, "BtnRoleta", {-480, -360}, {300, 90}, "Roleta", "Prize wheel",
-                                    "Ruleta", buttonGreen);
+    auto* roleta = translatedButton(menu, "BtnRoleta", {-480, -360}, {300, 90}, {"Roleta", "Prize wheel",
+                                    "Ruleta"}, buttonGreen);
     bindShow(*roleta, *s.wheelPanel, true);
     // The language button's own picture is the current language's flag.
     auto* idioma = widgets::button(menu, "BtnIdioma", {-160, -345}, {120, 80}, "", Color::white());
-    translated(menu, "RotuloIdioma", {-160, -410}, {300, 40}, "Idioma", "Language", "Idioma", 26);
+    translated(menu, "RotuloIdioma", {-160, -410}, {300, 40}, {"Idioma", "Language", "Idioma"}, 26);
     s.languages->btnLanguages = idioma;
-    bindShow(*idioma, *r.languageMenu, true);
-    s.links->openWebSite.push_back(translatedButton(menu, "BtnSiteMods", {160, -360}, {300, 90}, "Site de mods",
-                                                    "Mod site", "Sitio de mods", buttonBlue));
-    auto* ajuda = translatedButton(menu, "BtnAjuda", {480, -360}, {300, 90}, "Ajuda", "Help", "Ayuda", buttonBlue);
+    s.links->openWebSite.push_back(translatedButton(menu, "BtnSiteMods", {160, -360}, {300, 90}, {"Site de mods",
+                                                    "Mod site", "Sitio de mods"}, buttonBlue));
+    auto* ajuda = translatedButton(menu, "BtnAjuda", {480, -360}, {300, 90}, {"Ajuda", "Help", "Ayuda"}, buttonBlue);
 
     // The help panel, shown and hidden by its button.
     GameObject* help = widgets::panel(menu, "Ajuda", {480, -130}, {560, 300}, panelDark);
-    translated(*help, "Texto", {0, 70}, {520, 120}, "Aprenda a instalar mods no vídeo tutorial.",
-               "Learn how to install mods in the video tutorial.", "Aprende a instalar mods en el video tutorial.",
+    translated(*help, "Texto", {0, 70}, {520, 120}, {"Aprenda a instalar mods no vídeo tutorial.",
+               "Learn how to install mods in the video tutorial.", "Aprende a instalar mods en el video tutorial."},
                28);
-    s.links->videoTutorial.push_back(translatedButton(*help, "BtnVideo", {0, -70}, {360, 80}, "Vídeo tutorial",
-                                                      "Video tutorial", "Video tutorial", buttonBlue));
+    s.links->videoTutorial.push_back(translatedButton(*help, "BtnVideo", {0, -70}, {360, 80}, {"Vídeo tutorial",
+                                                      "Video tutorial", "Video tutorial"}, buttonBlue));
     help->setActive(false);
     ajuda->gameObject().addComponent<AtivarMenu>()->menu = help;
 }
 
-void buildProfileCreation(ShellScene& s, const PresentationScene& r, const Pictures& pictures) {
-    GameObject& panel = *r.createProfile;
-    CreateProfile& p = *s.profile;
-    // Below the top banner, which stays until the profile is created.
-    translated(panel, "Titulo", {0, 340}, {900, 70}, "Criar perfil", "Create profile", "Crear perfil", 48);
-
-    translated(panel, "RotuloNome", {-420, 250}, {500, 50}, "Seu nome", "Your name", "Tu nombre", 30);
-    p.inputNameProfile = widgets::inputField(panel, "InputNome", {-420, 185}, {520, 80}, "Motorista");
-    translated(panel, "RotuloEmpresa", {420, 250}, {500, 50}, "Nome da empresa", "Company name",
-               "Nombre de la empresa", 30);
-    p.inputNameEnterprise = widgets::inputField(panel, "InputEmpresa", {420, 185}, {520, 80}, "Transportes");
-
-    struct Column {
-        float x;
-        const char *pt, *en, *es;
-    };
-    const Column columns[] = {{-560, "Foto do perfil", "Profile picture", "Foto de perfil"},
-                              {0, "Logo da empresa", "Company logo", "Logo de la empresa"},
-                              {560, "Caminhão inicial", "Starter truck", "Camión inicial"}};
-    for (const Column& c : columns) translated(panel, "Rotulo", {c.x, 75}, {480, 50}, c.pt, c.en, c.es, 30);
-    p.profileImage.push_back(widgets::image(panel, "FotoPerfil", {-560, -60}, {200, 200}, pictures.blankAvatar));
-    p.enterpriseImage.push_back(widgets::image(panel, "FotoEmpresa", {0, -60}, {200, 200}, pictures.blankLogo));
-    p.truckImage.push_back(widgets::image(panel, "FotoCaminhao", {560, -60}, {320, 160}, pictures.blankTruck));
-
+// The three picture menus with the buttons that open them, the device picture buttons and the create button.
+void buildPickers(CreateProfile& p, GameObject& panel) {
     GameObject* profileCards = nullptr;
     GameObject* enterpriseCards = nullptr;
     GameObject* truckCards = nullptr;
-    p.menuSelect = cardMenu(panel, "MenuSelectProfile", "Escolha uma foto", "Pick a picture", "Elige una foto",
+    p.menuSelect = cardMenu(panel, "MenuSelectProfile", {"Escolha uma foto", "Pick a picture", "Elige una foto"},
                             {180, 180}, profileCards);
-    p.menuEnterprise = cardMenu(panel, "MenuSelectEnterprise", "Escolha um logo", "Pick a logo", "Elige un logo",
+    p.menuEnterprise = cardMenu(panel, "MenuSelectEnterprise", {"Escolha um logo", "Pick a logo", "Elige un logo"},
                                 {180, 180}, enterpriseCards);
-    p.menuTruck = cardMenu(panel, "MenuSelectTruck", "Escolha seu caminhão", "Pick your truck", "Elige tu camión",
+    p.menuTruck = cardMenu(panel, "MenuSelectTruck", {"Escolha seu caminhão", "Pick your truck", "Elige tu camión"},
                            {320, 170}, truckCards);
     p.menuSelectProfile = profileCards;
     p.menuSelectEnterprise = enterpriseCards;
     p.menuSelectTruck = truckCards;
 
-    auto pick = [&](float x, GameObject& menu, const char* pt, const char* en, const char* es) {
-        bindShow(*translatedButton(panel, "BtnEscolher", {x, -215}, {260, 70}, pt, en, es, buttonGrey), menu, true);
+    auto pick = [&](float x, GameObject& menu, const Texts& caption) {
+        bindShow(*translatedButton(panel, "BtnEscolher", {x, -215}, {260, 70}, caption, buttonGrey), menu, true);
     };
-    pick(-700, *p.menuSelect.get(), "Escolher", "Choose", "Elegir");
-    pick(-140, *p.menuEnterprise.get(), "Escolher", "Choose", "Elegir");
-    pick(560, *p.menuTruck.get(), "Escolher", "Choose", "Elegir");
-    p.btnProfileImage = translatedButton(panel, "BtnFotoDispositivo", {-420, -215}, {260, 70}, "Da galeria",
-                                         "From device", "De la galería", buttonBlue);
-    p.btnEnterpriseImage = translatedButton(panel, "BtnLogoDispositivo", {140, -215}, {260, 70}, "Da galeria",
-                                            "From device", "De la galería", buttonBlue);
-    p.btnCreateProfile = translatedButton(panel, "BtnCriar", {0, -390}, {420, 100}, "Criar perfil",
-                                          "Create profile", "Crear perfil", buttonGreen);
+    pick(-700, *p.menuSelect.get(), {"Escolher", "Choose", "Elegir"});
+    pick(-140, *p.menuEnterprise.get(), {"Escolher", "Choose", "Elegir"});
+    pick(560, *p.menuTruck.get(), {"Escolher", "Choose", "Elegir"});
+    p.btnProfileImage = translatedButton(panel, "BtnFotoDispositivo", {-420, -215}, {260, 70}, {"Da galeria",
+                                         "From device", "De la galería"}, buttonBlue);
+    p.btnEnterpriseImage = translatedButton(panel, "BtnLogoDispositivo", {140, -215}, {260, 70}, {"Da galeria",
+                                            "From device", "De la galería"}, buttonBlue);
+    p.btnCreateProfile = translatedButton(panel, "BtnCriar", {0, -390}, {420, 100}, {"Criar perfil",
+                                          "Create profile", "Crear perfil"}, buttonGreen);
     // The card menus lie over the rest of the panel.
     for (GameObject* menu : {p.menuSelect.get(), p.menuEnterprise.get(), p.menuTruck.get()}) menu->setParent(&panel);
 
+}
+
+// The inactive card templates the picture menus are filled from, and the pictures they offer.
+void buildCardTemplates(CreateProfile& p, GameObject& panel, const Pictures& pictures) {
     GameObject* templates = panel.scene().createObject("Modelos", &panel);
     templates->addComponent<engine::RectTransform>();
     templates->setActive(false);
@@ -276,12 +241,40 @@ void buildProfileCreation(ShellScene& s, const PresentationScene& r, const Pictu
     p.IndexTrucks = {0, 1, 2};
 }
 
+void buildProfileCreation(ShellScene& s, const PresentationScene& r, const Pictures& pictures) {
+    GameObject& panel = *r.createProfile;
+    CreateProfile& p = *s.profile;
+    // Below the top banner, which stays until the profile is created.
+    translated(panel, "Titulo", {0, 340}, {900, 70}, {"Criar perfil", "Create profile", "Crear perfil"}, 48);
+
+    translated(panel, "RotuloNome", {-420, 250}, {500, 50}, {"Seu nome", "Your name", "Tu nombre"}, 30);
+    p.inputNameProfile = widgets::inputField(panel, "InputNome", {-420, 185}, {520, 80}, "Motorista");
+    translated(panel, "RotuloEmpresa", {420, 250}, {500, 50}, {"Nome da empresa", "Company name",
+               "Nombre de la empresa"}, 30);
+    p.inputNameEnterprise = widgets::inputField(panel, "InputEmpresa", {420, 185}, {520, 80}, "Transportes");
+
+    struct Column {
+        float x;
+        Texts title;
+    };
+    const Column columns[] = {{-560, {"Foto do perfil", "Profile picture", "Foto de perfil"}},
+                              {0, {"Logo da empresa", "Company logo", "Logo de la empresa"}},
+                              {560, {"Caminhão inicial", "Starter truck", "Camión inicial"}}};
+    for (const Column& c : columns) translated(panel, "Rotulo", {c.x, 75}, {480, 50}, c.title, 30);
+    p.profileImage.push_back(widgets::image(panel, "FotoPerfil", {-560, -60}, {200, 200}, pictures.blankAvatar));
+    p.enterpriseImage.push_back(widgets::image(panel, "FotoEmpresa", {0, -60}, {200, 200}, pictures.blankLogo));
+    p.truckImage.push_back(widgets::image(panel, "FotoCaminhao", {560, -60}, {320, 160}, pictures.blankTruck));
+
+    buildPickers(p, panel);
+    buildCardTemplates(p, panel, pictures);
+}
+
 void buildWheel(ShellScene& s, engine::Scene& scene, const Pictures& pictures) {
     GameObject* canvas = widgets::canvas(scene, "CanvasRoleta", 20);
     GameObject* panel = widgets::fullPanel(*canvas, "Roleta", Color(0, 0, 0, 0.8f));
     s.wheelPanel = canvas;
     SpinWheel& w = *s.wheel;
-    translated(*panel, "Titulo", {0, 470}, {900, 80}, "Roleta de prêmios", "Prize wheel", "Ruleta de premios", 52);
+    translated(*panel, "Titulo", {0, 470}, {900, 80}, {"Roleta de prêmios", "Prize wheel", "Ruleta de premios"}, 52);
     w.wheelImage = widgets::image(*panel, "ImagemRoleta", {0, 20}, {640, 640}, pictures.wheel);
     w.wheelImage->raycastTarget = false;
     widgets::image(*panel, "Ponteiro", {0, 360}, {70, 70}, pictures.pointer)->raycastTarget = false;
@@ -293,9 +286,9 @@ void buildWheel(ShellScene& s, engine::Scene& scene, const Pictures& pictures) {
     for (size_t i = 0; i < w.premiosDinheiro.size(); ++i)
         legend += (i ? "  ·  " : "") + s.dinheiro->brl.currency(w.premiosDinheiro[i]);
     widgets::label(*panel, "Premios", {0, -340}, {1800, 50}, legend, 28);
-    w.spinButton = translatedButton(*panel, "BtnGirar", {-180, -440}, {320, 100}, "Girar", "Spin", "Girar",
+    w.spinButton = translatedButton(*panel, "BtnGirar", {-180, -440}, {320, 100}, {"Girar", "Spin", "Girar"},
                                     buttonGreen);
-    bindShow(*translatedButton(*panel, "BtnFechar", {180, -440}, {320, 100}, "Fechar", "Close", "Cerrar",
+    bindShow(*translatedButton(*panel, "BtnFechar", {180, -440}, {320, 100}, {"Fechar", "Close", "Cerrar"},
                                buttonGrey),
              *canvas, false);
     canvas->setActive(false);
@@ -304,10 +297,10 @@ void buildWheel(ShellScene& s, engine::Scene& scene, const Pictures& pictures) {
 void buildNotice(ShellScene& s, engine::Scene& scene) {
     GameObject* canvas = widgets::canvas(scene, "CanvasErroMensagem", 60);
     GameObject* panel = widgets::panel(*canvas, "ErroMensagem", {0, 0}, {900, 360}, panelDark);
-    translated(*panel, "Texto", {0, 60}, {820, 160}, "Nenhum anúncio disponível agora. Tente de novo mais tarde.",
+    translated(*panel, "Texto", {0, 60}, {820, 160}, {"Nenhum anúncio disponível agora. Tente de novo mais tarde.",
                "No advertisement available right now. Please try again later.",
-               "No hay anuncios disponibles ahora. Inténtalo más tarde.", 34);
-    bindShow(*translatedButton(*panel, "BtnOk", {0, -110}, {260, 80}, "OK", "OK", "OK", buttonBlue), *canvas, false);
+               "No hay anuncios disponibles ahora. Inténtalo más tarde."}, 34);
+    bindShow(*translatedButton(*panel, "BtnOk", {0, -110}, {260, 80}, {"OK", "OK", "OK"}, buttonBlue), *canvas, false);
     canvas->setActive(false);
     s.erroMensagem = canvas;
 }
@@ -332,9 +325,17 @@ void applyConfig(ShellScene& s, const ShellConfig& c) {
 }
 }  // namespace
 
+std::vector<std::string> shellPictureNames() {
+    const PictureNames names;
+    std::vector<std::string> out;
+    for (const auto* list : {&names.roads, &names.flags, &names.avatars, &names.logos, &names.trucks, &names.single})
+        out.insert(out.end(), list->begin(), list->end());
+    return out;
+}
+
 ShellScene buildShellScene(engine::Scene& scene, const PresentationScene& r, const ShellConfig& config) {
     ShellScene s;
-    const Pictures pictures = drawPictures();
+    const Pictures pictures = contentPictures(scene.engine().service<engine::ContentLibrary>());
     s.shell = scene.createObject("GameShell");
     s.languages = s.shell->addComponent<Languages>();
     s.dinheiro = s.shell->addComponent<Dinheiro>();
@@ -354,10 +355,7 @@ ShellScene buildShellScene(engine::Scene& scene, const PresentationScene& r, con
     buildMainMenu(s, r, pictures);
     buildProfileCreation(s, r, pictures);
 
-    s.carregamento->hudGame = r.hudGame;
-    s.carregamento->hudMenu = r.hudMenu;
     s.carregamento->profile = s.profile;
-    s.profile->newMap = r.newMap;
     s.pexlo->roleta = s.wheel;
     s.pexlo->erroMensagem = s.erroMensagem;
     s.wheel->pexlo = s.pexlo;

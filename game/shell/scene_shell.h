@@ -2,6 +2,9 @@
 // The game shell's part of the scene: the loading slideshow, the main menu's shell widgets, profile creation
 // with its card lists, the language menu, the money labels, the web links, the carousel, the prize wheel and
 // the advertisement notice. Every shell component sits on the always-active object "GameShell".
+#include <string>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "game/presentation/scene_presentation.h"
 #include "game/shell/ShellConfig.h"
@@ -33,8 +36,12 @@ struct ShellScene {
     engine::GameObject* erroMensagem = nullptr;
 };
 
-// Fills the records' panels and wires the shell to the records; the cross-subsystem references (dealership,
-// map switch, tow) are wired by the scene assembly.
+// The content pictures the shell's part shows (file names without ".png").
+std::vector<std::string> shellPictureNames();
+
+// Builds the shell's objects into the records' panels, with the pictures of the engine's content library. Every
+// reference to another subsystem (the records, the dealership, the map switch, the tow) is left to the scene
+// wiring.
 ShellScene buildShellScene(engine::Scene& scene, const PresentationScene& records, const ShellConfig& config);
 
 }  // namespace game

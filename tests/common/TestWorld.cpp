@@ -34,4 +34,9 @@ std::filesystem::path sourceDir() {
     return s ? std::filesystem::path(s) : std::filesystem::path(TRUCKGAME_SOURCE_ROOT);
 }
 
+std::filesystem::path contentDir() {
+    const char* s = std::getenv("TRUCKGAME_CONTENT_DIR");
+    return s && *s ? std::filesystem::path(s) : std::filesystem::path(TRUCKGAME_CONTENT_ROOT);
+}
+
 }  // namespace testing_support

@@ -51,5 +51,7 @@ private:
 
 // Folder of the source tree (for fixtures committed with the tests).
 std::filesystem::path sourceDir();
+// The game's content folder made by the build (pictures, models, sounds).
+std::filesystem::path contentDir();
 
 }  // namespace testing_support

@@ -9,10 +9,20 @@
 #include "tools/fbxgen/StockModels.h"
 
 namespace {
+// Written beside the target and renamed over it, so a stopped build never leaves half a model behind.
 bool write(const fbxgen::ModelDesc& params, const std::filesystem::path& file) {
     std::string error;
-    if (!fbxgen::writeModel(params, file, &error)) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    auto partial = file;
+    partial += ".partial";
+    if (!fbxgen::writeModel(params, partial, &error)) {
         std::fprintf(stderr, "fbxgen: cannot write %s: %s\n", file.string().c_str(), error.c_str());
+        return false;
+    }
+    std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        std::fprintf(stderr, "fbxgen: cannot write %s: %s\n", file.string().c_str(), ec.message().c_str());
         return false;
     }
     std::printf("%s\n", file.string().c_str());

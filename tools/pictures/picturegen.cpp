@@ -1,4 +1,4 @@
-// Writes the menu pictures as PNG files into a folder, so a person can look at them.
+// Writes the menu pictures as PNG files into a folder: the game's content folder at build time.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +15,17 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     for (auto& p : tools::pictures::menuPictures()) {
         auto bytes = engine::encodePng(p.picture.rgba.data(), p.picture.width, p.picture.height);
-        std::ofstream f(out / (p.name + ".png"), std::ios::binary);
+        // Written beside the target and renamed over it, so a stopped build never leaves half a picture behind.
+        const auto file = out / (p.name + ".png");
+        auto partial = file;
+        partial += ".partial";
+        std::ofstream f(partial, std::ios::binary);
         f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!f) {
+        f.close();
+        const bool written = !bytes.empty() && f;
+        std::error_code ec;
+        if (written) std::filesystem::rename(partial, file, ec);
+        if (!written || ec) {
             std::fprintf(stderr, "could not write %s\n", p.name.c_str());
             return 1;
         }

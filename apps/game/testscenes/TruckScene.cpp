@@ -1,54 +1,35 @@
 #include "apps/game/testscenes/TruckScene.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
-
+#include "engine/assets/ContentLibrary.h"
 #include "engine/assets/ModelBuilder.h"
-#include "engine/assets/ModelParser.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-#include "tools/fbxgen/ModelWriter.h"
-#include "tools/fbxgen/StockModels.h"
 
 using namespace engine;
 
 namespace {
 
-// The truck goes through the same FBX writer and reader as game content, in a folder of its own that is gone
-// again once the model is built. It is read at once rather than through the asynchronous loader, so the
-// screenshot after a given number of frames always shows it.
-GameObject* loadGeneratedTruck(Scene& scene) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // mkdtemp: a new private folder, never one someone else prepared under a guessable name.
-    std::string pattern = (fs::temp_directory_path(ec) / "truckgame-truck-scene-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        Log::error("The truck scene has no truck: no temporary folder");
+constexpr const char* kTruckSceneModel = "CaminhaoPadrao";
+
+// The game's built-in truck, from the content folder the game read at start through the same model parser as
+// game content. It is built at once rather than through the asynchronous loader, so the screenshot after a given
+// number of frames always shows it.
+GameObject* loadBuiltInTruck(Scene& scene) {
+    auto* library = scene.engine().service<ContentLibrary>();
+    const ModelData* model = library ? library->model(kTruckSceneModel) : nullptr;
+    if (!model) {
+        Log::error("The truck scene has no truck: the content folder has no ", kTruckSceneModel);
         return nullptr;
     }
-    const fs::path folder = pattern, file = folder / "Truck.fbx";
-    std::string error;
-    GameObject* root = nullptr;
-    if (fbxgen::writeModel(fbxgen::truckModel(), file, &error)) {
-        ModelParseResult parsed = parseModelFile(file.string());
-        if (parsed.ok)
-            root = ModelBuilder::build(scene, parsed.data, "Truck");
-        else
-            error = parsed.error;
-    }
-    fs::remove_all(folder, ec);
-    if (!root) Log::error("The truck scene has no truck: ", error);
-    return root;
+    return ModelBuilder::build(scene, *model, "Truck");
 }
 
 }  // namespace
 
 void buildTruckScene(Scene& scene) {
-    if (GameObject* truck = loadGeneratedTruck(scene))
+    if (GameObject* truck = loadBuiltInTruck(scene))
         // Volumes the game uses for physics and for getting in, never drawn in play.
         for (const char* volume : {"Collider", "EnterExitPoint"})
             if (GameObject* g = truck->find(volume)) g->setActive(false);

@@ -2,7 +2,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Math.h"
 
-// A generated truck at the origin, lit by a directional light from above and behind the camera, seen by the
+// The built-in truck at the origin, lit by a directional light from above and behind the camera, seen by the
 // main camera from the front left under a plain sky. The screenshot test looks where the camera looks.
 void buildTruckScene(engine::Scene& scene);
 

@@ -51,7 +51,7 @@ struct Game {
     void launch() {
         auto& e = world.engine();
         e.setService<engine::AudioDevice>(std::make_unique<engine::SilentAudioDevice>(e));
-        game::installServices(e, world.dataDir().string());
+        game::installServices(e, world.dataDir().string(), testing_support::contentDir());
         auto scripted = std::make_unique<engine::ScriptedFilePicker>(e);
         picker = scripted.get();
         e.setService<engine::FilePicker>(std::move(scripted));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/Files.h"
@@ -12,20 +11,12 @@
 #include "game/shell/CreateProfile.h"
 #include "game/shell/Dinheiro.h"
 #include "game/shell/SpinWheel.h"
-#include "tests/common/TestWorld.h"
+#include "tests/game/scene/GameWorld.h"
 
 namespace {
-// The whole game scene over one data folder, started again as the next launch would be.
-struct Game {
-    testing_support::TestWorld world;
-
-    void launch() {
-        world.engine().setService<engine::AudioDevice>(std::make_unique<engine::SilentAudioDevice>(world.engine()));
-        game::installServices(world.engine(), world.dataDir().string());
-        world.load(game::buildGameScene);
-    }
-    game::HudMenu& menus() { return *world.scene().findObjectOfType<game::HudMenu>(true); }
-    game::CreateProfile& profile() { return *world.scene().findObjectOfType<game::CreateProfile>(true); }
+struct Game : game_test::Game {
+    game::HudMenu& menus() { return *one<game::HudMenu>(); }
+    game::CreateProfile& profile() { return *one<game::CreateProfile>(); }
 };
 }  // namespace
 

@@ -1,0 +1,31 @@
+#include "game/scene/BuiltInContent.h"
+
+#include "engine/assets/ContentFolder.h"
+#include "engine/assets/ContentLibrary.h"
+#include "engine/core/Log.h"
+#include "game/mods/scene_mods.h"
+#include "game/shell/scene_shell.h"
+
+namespace game {
+
+namespace {
+// Read only when no folder is given: the folder of a test run, or of a build whose content lives elsewhere.
+constexpr const char* kContentVariable = "TRUCKGAME_CONTENT_DIR";
+// The install place is <prefix>/share/<program>/content.
+constexpr const char* kProgram = "truckgame";
+}  // namespace
+
+void loadBuiltInContent(engine::Engine& engine, const std::optional<std::filesystem::path>& contentDir) {
+    // Only the fixed names below are read from the folder, whoever chose it.
+    const auto folder = contentDir ? *contentDir
+                                   : engine::ContentFolder::locate(kContentVariable, kProgram)
+                                         .value_or(engine::ContentFolder::executableFolder() / "content");
+    auto library = std::make_unique<engine::ContentLibrary>(folder);
+    for (const auto& report : library->load(modsModelNames(), shellPictureNames()))
+        if (!report.ok)
+            engine::Log::error("content folder incomplete, run the build again: ", report.file, " (", report.error,
+                               ")");
+    engine.setService<engine::ContentLibrary>(std::move(library));
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "game/scene/SceneWiring.h"
+
+#include "game/freight/Guincho.h"
+#include "game/freight/HUDFretes.h"
+#include "game/mods/LoadReboque.h"
+#include "game/mods/ModMapSystem.h"
+#include "game/mods/ModSystem.h"
+#include "game/presentation/HUDGame.h"
+#include "game/presentation/HudMenu.h"
+#include "game/presentation/NewMapActivate.h"
+#include "game/presentation/SceneWidgets.h"
+#include "game/shell/Carregamento.h"
+#include "game/shell/CreateProfile.h"
+#include "game/shell/Languages.h"
+#include "game/shell/PexloManager.h"
+#include "game/trucks/SelecaoCarro.h"
+
+namespace game {
+
+namespace {
+
+// The interface record gathers the dealership's widgets for every subsystem.
+void wireRecords(const SceneParts& p) {
+    HUDGame& hud = *p.records.hudGame;
+    hud.menuConcessionaria = p.trucks.menuConcessionaria;
+    hud.menu1 = p.trucks.menu1;
+    hud.menu2 = p.trucks.menu2;
+    hud.imgTruck = p.trucks.imgTruck;
+    hud.nomeCaminhao = p.trucks.nomeCaminhao;
+    hud.precoTXT = p.trucks.precoTXT;
+    hud.IniciarCarregamentoMods = p.trucks.btnConcessionaria;
+}
+
+// The shell: the records it routes the start-up through, the language menu it fills, the map switch a new
+// profile turns on, the dealership its first drive and rewards act on, and the tow its reward calls.
+void wireShell(const SceneParts& p) {
+    const ShellScene& s = p.shell;
+    s.carregamento->hudGame = p.records.hudGame;
+    s.carregamento->hudMenu = p.records.hudMenu;
+    s.languages->canvasLanguages = p.records.languageMenu;
+    if (s.languages->btnLanguages) widgets::bindShow(*s.languages->btnLanguages, *p.records.languageMenu, true);
+    s.profile->newMap = p.records.newMap;
+    s.profile->selecao = p.trucks.selecao;
+    s.pexlo->selecao = p.trucks.selecao;
+    s.pexlo->guincho = p.freight.guincho;
+}
+
+// The dealership shows the truck catalogue's templates in the records' widgets.
+void wireDealership(const SceneParts& p) {
+    p.trucks.selecao->hudGame = p.records.hudGame;
+    p.trucks.selecao->mod = p.mods.mod;
+}
+
+// The catalogues: the records and the language for their menus and progress, the dealership's card list they
+// fill, the advertisement banner they remove, and the job lists the trailers are offered in.
+void wireCatalogues(const SceneParts& p) {
+    ModSystem& mod = *p.mods.mod;
+    mod.hud = p.records.hudGame;
+    mod.lang = p.shell.languages;
+    mod.pexlo = p.shell.pexlo;
+    mod.selecao = p.trucks.selecao;
+    mod.listaContainer = p.trucks.cards;
+    mod.cardPrefab = p.trucks.cardCaminhao;
+    LoadReboque& reboques = *p.mods.reboques;
+    reboques.hud = p.records.hudGame;
+    reboques.lang = p.shell.languages;
+    reboques.hudF = p.freight.fretes;
+    p.mods.mapas->lang = p.shell.languages;
+}
+
+}  // namespace
+
+void wireScene(const SceneParts& p) {
+    wireRecords(p);
+    wireShell(p);
+    wireDealership(p);
+    wireCatalogues(p);
+}
+
+}  // namespace game

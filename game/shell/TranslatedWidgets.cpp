@@ -1,0 +1,33 @@
+#include "game/shell/TranslatedWidgets.h"
+
+#include "engine/ui/RectTransform.h"
+#include "game/presentation/SceneWidgets.h"
+#include "game/shell/LanguageText.h"
+
+namespace game::widgets {
+
+engine::Text* translated(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                         engine::Vec2 size, const Texts& texts, float fontSize, engine::TextAnchor alignment,
+                         engine::Color colour) {
+    auto* text = label(parent, name, position, size, texts.pt, fontSize, alignment, colour);
+    translate(*text, texts);
+    return text;
+}
+
+engine::Button* translatedButton(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                                 engine::Vec2 size, const Texts& texts, engine::Color colour) {
+    auto* b = button(parent, name, position, size, "", colour);
+    auto* text = translated(b->gameObject(), "Text", {0, 0}, size, texts, 30);
+    text->getComponent<engine::RectTransform>()->stretch();
+    return b;
+}
+
+LanguageText* translate(engine::Text& label, const Texts& texts) {
+    auto* lt = label.gameObject().addComponent<LanguageText>();
+    lt->portugues = texts.pt;
+    lt->english = texts.en;
+    lt->spanish = texts.es;
+    return lt;
+}
+
+}  // namespace game::widgets

@@ -1,0 +1,33 @@
+#pragma once
+// The trucks' part of the scene: the dealership controller `SelecaoCarro` with its display spot, the dealership
+// panel (card list, card template, the selected truck's picture, name and price) and the main menu's dealership
+// button. What the other parts need is returned; the scene wiring sets the references.
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/scene_presentation.h"
+
+namespace game {
+
+class SelecaoCarro;
+
+struct TrucksScene {
+    SelecaoCarro* selecao = nullptr;
+    engine::GameObject* menuConcessionaria = nullptr;
+    engine::GameObject* menu1 = nullptr;
+    engine::GameObject* menu2 = nullptr;
+    // The card list and the inactive card template the truck catalogue fills it from.
+    engine::GameObject* cards = nullptr;
+    engine::GameObject* cardCaminhao = nullptr;
+    engine::Image* imgTruck = nullptr;
+    engine::Text* nomeCaminhao = nullptr;
+    engine::Text* precoTXT = nullptr;
+    // Opens the dealership: the truck catalogue starts its import on the first press.
+    engine::Button* btnConcessionaria = nullptr;
+};
+
+// Builds into the records' menu canvas and main menu.
+TrucksScene buildTrucksScene(engine::Scene& scene, const PresentationScene& records);
+
+}  // namespace game
