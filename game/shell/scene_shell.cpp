@@ -80,13 +80,13 @@ struct Pictures {
     std::shared_ptr<engine::Sprite> wheel, pointer, dot, blankAvatar, blankLogo, blankTruck;
 };
 
-// The shell's pictures by their content file names; a picture missing from the content folder stays empty.
 std::vector<std::string> numbered(const std::string& stem, int count) {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) names.push_back(stem + std::to_string(i));
     return names;
 }
 
+// The shell's pictures by their content file names (flags in the order Portuguese, English, Spanish).
 struct PictureNames {
     std::vector<std::string> roads = numbered("road", 5), avatars = numbered("avatar", 4), logos = numbered("logo", 4),
                              trucks = numbered("truck", 3);
@@ -94,6 +94,7 @@ struct PictureNames {
     std::vector<std::string> single = {"wheel", "pointer", "dot", "blank_avatar", "blank_logo", "blank_truck"};
 };
 
+// A picture the content folder lacked stays empty (its load was logged).
 Pictures contentPictures(const engine::ContentLibrary* library) {
     auto get = [library](const std::string& name) { return library ? library->picture(name) : nullptr; };
     auto all = [&](const std::vector<std::string>& names) {
@@ -102,9 +103,8 @@ Pictures contentPictures(const engine::ContentLibrary* library) {
         return out;
     };
     const PictureNames names;
-    Pictures p{all(names.roads), all(names.flags), all(names.avatars), all(names.logos), all(names.trucks),
-               get("wheel"), get("pointer"), get("dot"), get("blank_avatar"), get("blank_logo"), get("blank_truck")};
-    return p;
+    return {all(names.roads), all(names.flags), all(names.avatars), all(names.logos), all(names.trucks),
+            get("wheel"), get("pointer"), get("dot"), get("blank_avatar"), get("blank_logo"), get("blank_truck")};
 }
 
 void buildLoading(ShellScene& s, GameObject& loading, const Pictures& pictures) {
