@@ -51,7 +51,7 @@ TEST(GameScene, AfterAProfileResetTheNextStartOpensProfileCreation) {
     testing_support::TempDir data;
     auto start = [&](testing_support::TestWorld& world) {
         world.engine().setService<engine::AudioDevice>(std::make_unique<engine::SilentAudioDevice>(world.engine()));
-        game::installServices(world.engine(), data.path().string());
+        game::installServices(world.engine(), data.path().string(), testing_support::contentDir());
         world.load(game::buildGameScene);
         world.runFor(10.1);
         return world.scene().findObjectOfType<game::HudMenu>(true);
