@@ -142,9 +142,8 @@ void buildMapList(ModsScene& out, engine::Scene& scene, GameObject& system) {
 
 void buildDownload(GameObject& extras) {
     auto* download = extras.addComponent<DownloadURL>();
-    download->inputFieldLink = widgets::inputField(extras, "Link", {-60, 120}, {300, 50}, "Link do mod");
-    widgets::translate(*download->inputFieldLink->gameObject().find("Placeholder")->getComponent<engine::Text>(),
-                       {"Link do mod", "Mod link", "Enlace del mod"});
+    download->inputFieldLink = widgets::translatedInputField(extras, "Link", {-60, 120}, {300, 50},
+                                                             {"Link do mod", "Mod link", "Enlace del mod"});
     download->botaoDownload = widgets::translatedButton(extras, "BtnDownload", {170, 120}, {110, 50},
                                                         {"Baixar", "Download", "Descargar"}, colours::button);
     download->textoStatus = widgets::label(extras, "StatusDownload", {0, 70}, {440, 40}, "", 20);

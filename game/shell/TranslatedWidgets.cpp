@@ -6,6 +6,15 @@
 
 namespace game::widgets {
 
+namespace {
+void translate(engine::Text& label, const Texts& texts) {
+    auto* lt = label.gameObject().addComponent<LanguageText>();
+    lt->portugues = texts.pt;
+    lt->english = texts.en;
+    lt->spanish = texts.es;
+}
+}  // namespace
+
 engine::Text* translated(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                          engine::Vec2 size, const Texts& texts, float fontSize, engine::TextAnchor alignment,
                          engine::Color colour) {
@@ -22,12 +31,11 @@ engine::Button* translatedButton(engine::GameObject& parent, const std::string& 
     return b;
 }
 
-LanguageText* translate(engine::Text& label, const Texts& texts) {
-    auto* lt = label.gameObject().addComponent<LanguageText>();
-    lt->portugues = texts.pt;
-    lt->english = texts.en;
-    lt->spanish = texts.es;
-    return lt;
+engine::InputField* translatedInputField(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                                         engine::Vec2 size, const Texts& placeholder) {
+    auto* field = inputField(parent, name, position, size, placeholder.pt);
+    if (auto* hint = dynamic_cast<engine::Text*>(field->placeholder.get())) translate(*hint, placeholder);
+    return field;
 }
 
 }  // namespace game::widgets

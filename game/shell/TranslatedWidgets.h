@@ -7,11 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-
-namespace game {
-class LanguageText;
-}
 
 namespace game::widgets {
 
@@ -29,7 +26,8 @@ engine::Text* translated(engine::GameObject& parent, const std::string& name, en
 // A button with a translated label child named "Text", as `widgets::button` makes it.
 engine::Button* translatedButton(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                                  engine::Vec2 size, const Texts& texts, engine::Color colour);
-// Gives a label that exists already its three texts (a text field's placeholder).
-LanguageText* translate(engine::Text& label, const Texts& texts);
+// A text field whose placeholder is translated, as `widgets::inputField` makes it.
+engine::InputField* translatedInputField(engine::GameObject& parent, const std::string& name,
+                                         engine::Vec2 position, engine::Vec2 size, const Texts& placeholder);
 
 }  // namespace game::widgets

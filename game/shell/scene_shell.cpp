@@ -248,10 +248,12 @@ void buildProfileCreation(ShellScene& s, const PresentationScene& r, const Pictu
     translated(panel, "Titulo", {0, 340}, {900, 70}, {"Criar perfil", "Create profile", "Crear perfil"}, 48);
 
     translated(panel, "RotuloNome", {-420, 250}, {500, 50}, {"Seu nome", "Your name", "Tu nombre"}, 30);
-    p.inputNameProfile = widgets::inputField(panel, "InputNome", {-420, 185}, {520, 80}, "Motorista");
+    p.inputNameProfile =
+        widgets::translatedInputField(panel, "InputNome", {-420, 185}, {520, 80}, {"Motorista", "Driver", "Conductor"});
     translated(panel, "RotuloEmpresa", {420, 250}, {500, 50}, {"Nome da empresa", "Company name",
                "Nombre de la empresa"}, 30);
-    p.inputNameEnterprise = widgets::inputField(panel, "InputEmpresa", {420, 185}, {520, 80}, "Transportes");
+    p.inputNameEnterprise = widgets::translatedInputField(panel, "InputEmpresa", {420, 185}, {520, 80},
+                                                          {"Transportes", "Transport", "Transportes"});
 
     struct Column {
         float x;

@@ -129,4 +129,7 @@ TEST(SceneLabels, LabelsOnAHiddenPanelCatchUpWhenItOpens) {
     g.press("CanvasMenu/MenuPrincipal/BtnMods");
     card.setActive(true);
     EXPECT_EQ(g.text("CanvasMenu/MenuImportar/ImportarMapas/CardPasta/BtnExcluir/Text"), "Delete");
+    g.object("CanvasMenu/CreateProfile").setActive(true);
+    EXPECT_EQ(g.text("CanvasMenu/CreateProfile/InputNome/Placeholder"), "Driver");
+    EXPECT_EQ(g.text("CanvasMenu/CreateProfile/Titulo"), "Create profile");
 }
