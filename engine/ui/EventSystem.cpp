@@ -10,6 +10,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -43,10 +44,22 @@ void sendTo(GameObject* object, uint32_t kind, Fn fn) {
         if (Component* comp = c.get(); comp && comp->isActiveAndEnabled()) fn(*dynamic_cast<PointerHandler*>(comp));
 }
 
-void collectGraphics(GameObject& g, std::vector<Graphic*>& out) {
-    if (!g.activeInHierarchy()) return;
-    for (Graphic* gr : g.getComponents<Graphic>()) out.push_back(gr);
-    for (size_t i = 0; i < g.childCount(); ++i) collectGraphics(*g.child(i), out);
+// A picture or label that takes fingers where it is drawn.
+bool hitsAt(const UiDrawItem& item, Vec2 screen) {
+    return item.graphic && item.graphic->raycastTarget && drawnAt(item, screen);
+}
+
+// The option of an open list under `screen`, when that list is the topmost thing drawn there.
+std::pair<const Dropdown*, int> optionAt(const std::vector<UiDrawItem>& items, Vec2 screen) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->kind == UiDrawItem::Kind::DropdownList) {
+            for (int i = 0; i < int(it->dropdown->options().size()); ++i)
+                if (it->dropdown->optionRect(i).contains(screen)) return {it->dropdown, i};
+        } else if (hitsAt(*it, screen)) {
+            break;
+        }
+    }
+    return {nullptr, 0};
 }
 
 }  // namespace
@@ -59,27 +72,13 @@ std::vector<Canvas*> EventSystem::canvasesInDrawOrder() const {
     return out;
 }
 
-bool EventSystem::hits(const Graphic& g, Vec2 screen) const {
-    if (!g.raycastTarget || !g.visible()) return false;
-    auto* rt = g.rectTransform();
-    if (!rt || !rt->containsScreenPoint(screen)) return false;
-    // Scroll views clip what lies outside their viewport.
-    for (GameObject* p = g.gameObject().parent(); p; p = p->parent())
-        if (auto* view = p->getComponent<ScrollRect>(); view && view->isActiveAndEnabled())
-            if (auto* vr = p->getComponent<RectTransform>(); vr && !vr->containsScreenPoint(screen)) return false;
-    return true;
-}
-
 std::vector<GameObject*> EventSystem::raycastAll(Vec2 screen) const {
     std::vector<GameObject*> out;
-    auto canvases = canvasesInDrawOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        std::vector<Graphic*> graphics;
-        collectGraphics((*it)->gameObject(), graphics);
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if (hits(**g, screen) && std::find(out.begin(), out.end(), &(*g)->gameObject()) == out.end())
-                out.push_back(&(*g)->gameObject());
-    }
+    const auto items = buildUiDrawList(scene_);
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (hitsAt(*it, screen))
+            if (GameObject* g = &it->graphic->gameObject(); std::find(out.begin(), out.end(), g) == out.end())
+                out.push_back(g);
     return out;
 }
 
@@ -94,18 +93,14 @@ bool EventSystem::isPointerOverGameObject(int fingerId) const {
 }
 
 bool EventSystem::pickDropdownOption(Vec2 screen) {
-    bool consumed = false;
+    const auto [picked, option] = optionAt(buildUiDrawList(scene_), screen);
+    // Any press closes the open lists; one on an option picks it first.
     for (Dropdown* d : scene_.findObjectsOfType<Dropdown>()) {
         if (!d->expanded()) continue;
-        for (int i = 0; i < int(d->options().size()); ++i)
-            if (d->optionRect(i).contains(screen)) {
-                d->setValue(i);
-                consumed = true;
-            }
+        if (d == picked) d->setValue(option);
         d->hide();
-        if (consumed) break;
     }
-    return consumed;
+    return picked != nullptr;
 }
 
 void EventSystem::pointerDown(int fingerId, Vec2 screen) {

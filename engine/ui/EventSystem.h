@@ -1,6 +1,7 @@
 #pragma once
-// The fingers of the interface. Finds the widget under a screen point (top canvas first, within a canvas the
-// element drawn last), and turns a finger's press, movement and release, and typed text, into the events of the
+// The fingers of the interface. Finds the widget under a screen point by walking the interface's draw list
+// from the top (top canvas first, within a canvas the element drawn last; an open option list over its
+// canvas), so what is drawn on top is what a finger hits, and turns a finger's press, movement and release, and typed text, into the events of the
 // widgets. Tests use the same operations a finger does: a hidden, disabled or non-interactable control does
 // not respond. Screen points are pixels with the origin at the bottom left.
 #include <string>
@@ -70,7 +71,6 @@ private:
         Ref<GameObject> clickable;
         Ref<GameObject> draggable;
     };
-    bool hits(const Graphic& g, Vec2 screen) const;
     bool pickDropdownOption(Vec2 screen);
 
     Scene& scene_;

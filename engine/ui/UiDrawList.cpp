@@ -1,6 +1,7 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +30,8 @@ struct Walker {
 
     void visit(GameObject& g, Rect clip) {
         if (!g.activeInHierarchy()) return;
+        // A nested canvas switched off hides its widgets as a root canvas would.
+        if (auto* c = g.getComponent<Canvas>(); c && !c->enabled()) return;
         auto* rt = g.getComponent<RectTransform>();
         UiDrawItem base;
         if (rt) {
@@ -42,6 +45,7 @@ struct Walker {
         for (Graphic* gr : g.getComponents<Graphic>()) {
             if (!gr->isActiveAndEnabled() || !rt) continue;
             UiDrawItem item = base;
+            item.graphic = gr;
             if (selectable && selectable->graphic() == gr) item.tint = selectable->tint();
             if (auto* im = dynamic_cast<Image*>(gr)) {
                 item.kind = UiDrawItem::Kind::Image;
@@ -83,6 +87,20 @@ struct Walker {
 };
 
 }  // namespace
+
+bool drawnAt(const UiDrawItem& item, Vec2 screen) {
+    if (!item.clip.contains(screen)) return false;
+    const Rect& r = item.rect;
+    Vec2 p = screen;
+    if (item.rotation != 0) {
+        // Turn the point back about the pivot the picture was turned about.
+        const Vec2 pivot{r.x + item.pivot.x * r.width, r.y + item.pivot.y * r.height};
+        const float a = -item.rotation * kDeg2Rad, c = std::cos(a), s = std::sin(a);
+        const Vec2 d = screen - pivot;
+        p = {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
+    }
+    return r.contains(p);
+}
 
 std::vector<UiDrawItem> buildUiDrawList(Scene& scene) {
     std::vector<UiDrawItem> out;

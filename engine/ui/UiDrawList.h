@@ -9,6 +9,7 @@
 namespace engine {
 
 class Scene;
+class Graphic;
 class Image;
 class Text;
 class ColorPicker;
@@ -24,6 +25,7 @@ struct UiDrawItem {
     Vec2 pivot{0.5f, 0.5f};
     float scale = 1;     // pixels per canvas unit (font sizes are in canvas units)
     Color tint = Color::white();  // the state of the control the picture belongs to
+    const Graphic* graphic = nullptr;  // the image or the label, for hit tests
     const Image* image = nullptr;
     const Text* text = nullptr;
     const ColorPicker* picker = nullptr;
@@ -31,7 +33,10 @@ struct UiDrawItem {
     const InputField* field = nullptr;
 };
 
-// Only valid until the scene changes.
+// Only valid until the scene changes. The event system hits these same items from the last one down, so what
+// is drawn on top is hit first.
 std::vector<UiDrawItem> buildUiDrawList(Scene& scene);
+// Whether `screen` lies on the item as it is drawn: inside its clip and its rectangle turned by its rotation.
+bool drawnAt(const UiDrawItem& item, Vec2 screen);
 
 }  // namespace engine

@@ -51,16 +51,20 @@ void PlatformOverlay::start() {
     canvas->referenceResolution = {1280, 720};
     root->addComponent<RectTransform>()->stretch();
 
-    browserPanel_ = element(s, root, "FileBrowser", {0.5f, 0.5f}, {0, 0}, {900, 640});
-    browserPanel_->addComponent<Image>()->color = {0.08f, 0.08f, 0.1f, 0.96f};
-    GameObject* header = element(s, browserPanel_.get(), "Folder", {0.5f, 1}, {0, -10}, {880, 44});
+    // The browser is modal: a full-screen shade behind its window stops every finger meant for the game.
+    browserPanel_ = s.createObject("FileBrowser", root);
+    browserPanel_->addComponent<RectTransform>()->stretch();
+    browserPanel_->addComponent<Image>()->color = {0, 0, 0, 0.5f};
+    GameObject* window = element(s, browserPanel_.get(), "Window", {0.5f, 0.5f}, {0, 0}, {900, 640});
+    window->addComponent<Image>()->color = {0.08f, 0.08f, 0.1f, 0.96f};
+    GameObject* header = element(s, window, "Folder", {0.5f, 1}, {0, -10}, {880, 44});
     folderLabel_ = label(s, header, 20, TextAnchor::MiddleLeft);
-    up_ = button(s, browserPanel_.get(), "Up", "Up", {0, 0}, {10, 10}, {160, 48});
-    prev_ = button(s, browserPanel_.get(), "Previous", "<", {0.5f, 0}, {-60, 10}, {100, 48});
-    next_ = button(s, browserPanel_.get(), "Next", ">", {0.5f, 0}, {60, 10}, {100, 48});
-    cancel_ = button(s, browserPanel_.get(), "Cancel", "Cancel", {1, 0}, {-10, 10}, {160, 48});
+    up_ = button(s, window, "Up", "Up", {0, 0}, {10, 10}, {160, 48});
+    prev_ = button(s, window, "Previous", "<", {0.5f, 0}, {-60, 10}, {100, 48});
+    next_ = button(s, window, "Next", ">", {0.5f, 0}, {60, 10}, {100, 48});
+    cancel_ = button(s, window, "Cancel", "Cancel", {1, 0}, {-10, 10}, {160, 48});
     for (int i = 0; i < entriesPerPage; ++i) {
-        auto* b = button(s, browserPanel_.get(), "Entry", "", {0.5f, 1}, {0, -64.0f - 42.0f * float(i)}, {860, 38});
+        auto* b = button(s, window, "Entry", "", {0.5f, 1}, {0, -64.0f - 42.0f * float(i)}, {860, 38});
         b->onClick.addListener(*this, [this, i] { pressEntry(size_t(i)); });
         entryButtons_.push_back(b);
         entryLabels_.push_back(b->gameObject().child(0)->getComponent<Text>());
@@ -75,7 +79,9 @@ void PlatformOverlay::start() {
     prev_->onClick.addListener(*this, [this] { page_ = page_ > 0 ? page_ - 1 : 0; shownCount_ = size_t(-1); });
     next_->onClick.addListener(*this, [this] { ++page_; shownCount_ = size_t(-1); });
 
-    placeholderPanel_ = element(s, root, "AdPlaceholder", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    // Stretched, so it covers a screen of any shape.
+    placeholderPanel_ = s.createObject("AdPlaceholder", root);
+    placeholderPanel_->addComponent<RectTransform>()->stretch();
     placeholderPanel_->addComponent<Image>()->color = {0.02f, 0.02f, 0.02f, 1};
     GameObject* title = element(s, placeholderPanel_.get(), "Title", {0.5f, 0.5f}, {0, 80}, {1000, 80});
     placeholderTitle_ = label(s, title, 36);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/EventTrigger.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -76,4 +78,43 @@ TEST_F(UiFixture, EventsReachTheNearestHandlerAboveTheHitPicture) {
     EXPECT_EQ(events().raycast({640, 360}), label);
     events().click(*label->getComponent<Image>());
     EXPECT_EQ(clicks, 1);
+}
+
+// What is drawn on top is hit first; what is not drawn is not hit.
+TEST_F(UiFixture, FingersHitWhatIsDrawnOnTop) {
+    auto* below = widget<Button>("Below", {0, 0}, {300, 300});
+    int clicks = 0;
+    below->onClick.addListener([&] { ++clicks; });
+
+    // A switched-off nested canvas neither draws its panel nor stops the finger.
+    GameObject* nested = scene().createObject("Nested", canvasObject);
+    nested->addComponent<RectTransform>()->stretch();
+    nested->addComponent<Canvas>()->setEnabled(false);
+    panel("OnNested", {0, 0}, {200, 200}, nested);
+    for (const UiDrawItem& item : buildUiDrawList(scene())) EXPECT_NE(item.image->gameObject().name(), "OnNested");
+    events().click(*below);
+    EXPECT_EQ(clicks, 1);
+
+    // A picture turned by 45 degrees is hit where it is drawn: its corner reaches past the unturned rectangle.
+    GameObject* turned = panel("Turned", {0, 0}, {100, 100});
+    turned->getComponent<Image>()->setRotation(45);
+    EXPECT_EQ(events().raycast({640 + 65, 360}), turned);
+    EXPECT_EQ(events().raycast({640 + 45, 360 + 45}), &below->gameObject());
+}
+
+TEST_F(UiFixture, AnOpenListUnderAPopUpDoesNotTakeThePopUpsPress) {
+    auto* d = widget<Dropdown>("Weather", {0, 100}, {200, 40});
+    d->addOptions({"Sun", "Rain", "Snow"});
+    events().click(*d);
+    ASSERT_TRUE(d->expanded());
+    GameObject* popUp = makeCanvas("PopUp", 10);
+    auto* ok = widget<Button>("Ok", {0, 20}, {300, 60}, popUp);
+    int clicks = 0;
+    ok->onClick.addListener([&] { ++clicks; });
+    // The second option lies under the pop-up's button.
+    ASSERT_TRUE(d->optionRect(1).contains(EventSystem::centerOf(*ok)));
+    events().click(*ok);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(d->value(), 0);
+    EXPECT_FALSE(d->expanded());
 }

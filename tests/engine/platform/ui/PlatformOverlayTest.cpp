@@ -6,6 +6,8 @@
 #include "engine/platform/SimulatedAdService.h"
 #include "engine/platform/ui/PlatformOverlay.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/common/TestWorld.h"
 
@@ -91,6 +93,12 @@ TEST(PlatformOverlay, AdPlaceholderCountdownAndBannerStrip) {
     ASSERT_TRUE(w.overlay->placeholderPanel()->activeSelf());
     EXPECT_FALSE(w.overlay->bannerStrip()->activeSelf()) << "the placeholder covers the screen";
     EXPECT_EQ(w.overlay->countdownLabel()->text(), "5");
+    // Full screen on a screen of any shape, so nothing of the game below can be pressed.
+    for (Vec2 size : {Vec2{1280, 720}, Vec2{3840, 1080}, Vec2{720, 2560}}) {
+        w.world.scene().system<EventSystem>().setScreenSize(size);
+        EXPECT_EQ(w.overlay->placeholderPanel()->getComponent<RectTransform>()->screenRect(), Rect(0, 0, size.x, size.y));
+    }
+    w.world.scene().system<EventSystem>().setScreenSize({1280, 720});
     w.world.runFor(SimulatedAdService::placeholderSeconds);
     EXPECT_EQ(w.overlay->countdownLabel()->text(), "Reward earned - close");
     w.overlay->closeButton()->onClick.invoke();
