@@ -14,6 +14,7 @@ packages=(
   libenet-dev
   fonts-dejavu-core fonts-symbola
   xvfb xauth zip python3
+  xdg-utils
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the desktop's opener (xdg-open) with the address as its one argument - no shell is involved, so
-// nothing in the address is run as a command. Finished openers are reaped in poll().
+// nothing in the address is run as a command. Finished openers are reaped in poll(), which logs why an open
+// failed (a missing opener is logged at once).
 #include <string>
 #include <vector>
 
@@ -24,8 +25,14 @@ public:
     size_t running() const { return children_.size(); }
 
 private:
+    struct Child {
+        pid_t pid;
+        std::string url;
+    };
+    void report(const Child& child, int status) const;
+
     std::string program_;
-    std::vector<pid_t> children_;
+    std::vector<Child> children_;
 };
 
 }  // namespace engine

@@ -136,3 +136,23 @@ TEST(SystemWebBrowser, HandsTheAddressOverAsOneArgumentWithoutAShell) {
     SystemWebBrowser missing("/no/such/opener");
     EXPECT_FALSE(missing.openUrl("https://example.com"));
 }
+
+TEST(SystemWebBrowser, AFailedOpenSaysWhy) {
+    TestWorld world;
+    TempDir dir;
+    auto opener = dir / "failing.sh";
+    ASSERT_TRUE(Files::writeAllText(opener, "#!/bin/sh\nexit 3\n"));
+    ::chmod(opener.c_str(), 0755);
+    auto& browser = static_cast<SystemWebBrowser&>(
+        world.engine().setService<WebBrowser>(std::make_unique<SystemWebBrowser>(opener.string())));
+    ASSERT_TRUE(browser.openUrl("https://example.com/a"));
+    ASSERT_TRUE(world.runUntil([&] { return browser.running() == 0; }, 1e6));
+    EXPECT_TRUE(world.log().contains("failed to open https://example.com/a (exit status 3)"));
+
+    SystemWebBrowser missingInPath("no-such-opener-on-this-machine");
+    EXPECT_FALSE(missingInPath.openUrl("https://example.com/b"));
+    EXPECT_TRUE(world.log().contains("the desktop opener no-such-opener-on-this-machine is not installed"));
+    SystemWebBrowser missingPath((dir / "gone").string());
+    EXPECT_FALSE(missingPath.openUrl("https://example.com/c"));
+    EXPECT_TRUE(world.log().contains("is not installed"));
+}
