@@ -10,6 +10,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiLayout.h"
 
@@ -103,10 +104,23 @@ bool EventSystem::pickDropdownOption(Vec2 screen) {
     return picked != nullptr;
 }
 
+void EventSystem::updateHover(int fingerId, Vec2 screen) {
+    if (fingerId != 0) return;
+    Selectable* now = nullptr;
+    if (GameObject* hit = raycast(screen))
+        if (GameObject* handler = handlerObject(hit, pointer::Down)) now = handler->getComponent<Selectable>();
+    Selectable* old = hovered_.get();
+    if (old == now) return;
+    if (old) old->setHovered(false);
+    if (now) now->setHovered(true);
+    hovered_ = now;
+}
+
 void EventSystem::pointerDown(int fingerId, Vec2 screen) {
     Finger& f = fingers_[fingerId];
     f = Finger{};
     f.position = f.pressPosition = screen;
+    updateHover(fingerId, screen);
     if (pickDropdownOption(screen)) return;
     f.down = true;
     GameObject* hit = raycast(screen);
@@ -125,6 +139,7 @@ void EventSystem::pointerMove(int fingerId, Vec2 screen) {
     Finger& f = fingers_[fingerId];
     PointerEventData e{fingerId, screen, screen - f.position, f.pressPosition};
     f.position = screen;
+    updateHover(fingerId, screen);
     if (!f.down || !f.draggable) return;
     if (!f.dragging) {
         if ((screen - f.pressPosition).length() < dragThreshold) return;
@@ -141,6 +156,7 @@ void EventSystem::pointerUp(int fingerId, Vec2 screen) {
     if (!f.down) return;
     PointerEventData e{fingerId, screen, {}, f.pressPosition};
     sendTo(f.pressed.get(), pointer::Up, [&](PointerHandler& h) { h.onPointerUp(e); });
+    updateHover(fingerId, screen);
     if (f.dragging) sendTo(f.draggable.get(), pointer::Drag, [&](PointerHandler& h) { h.onEndDrag(e); });
     // A click is a release over the control that was pressed, without a drag in between.
     if (f.dragging || !f.clickable) return;
@@ -176,6 +192,21 @@ void EventSystem::setFocus(InputField* field) {
     focus_ = field;
     if (old && old != field) old->deactivateInputField();
     scene_.engine().input().setTextFieldFocused(field != nullptr);
+}
+
+void EventSystem::focusNext(bool backwards) {
+    std::vector<InputField*> fields;
+    for (const UiDrawItem& item : buildUiDrawList(scene_)) {
+        if (!item.graphic) continue;
+        auto* field = item.graphic->getComponent<InputField>();
+        if (field && field->usable() && field->graphic() == item.graphic) fields.push_back(field);
+    }
+    if (fields.empty()) return;
+    const auto at = std::find(fields.begin(), fields.end(), focused());
+    const int n = int(fields.size());
+    int next = backwards ? n - 1 : 0;
+    if (at != fields.end()) next = (int(at - fields.begin()) + (backwards ? n - 1 : 1)) % n;
+    fields[size_t(next)]->activateInputField();
 }
 
 Vec2 EventSystem::centerOf(const Component& widget) {

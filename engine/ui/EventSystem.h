@@ -17,6 +17,7 @@ class Canvas;
 class Component;
 class Graphic;
 class InputField;
+class Selectable;
 
 class EventSystem : public SceneSystem {
 public:
@@ -51,6 +52,9 @@ public:
     void submit();
     InputField* focused() const;
     void setFocus(InputField* field);
+    // Tab and Shift+Tab: the keyboard goes to the next (or previous) usable text field on screen, in drawing
+    // order, wrapping round; to the first (or last) when none has it.
+    void focusNext(bool backwards = false);
 
     // A finger's operations at the centre of a widget's rectangle.
     static Vec2 centerOf(const Component& widget);
@@ -72,11 +76,14 @@ private:
         Ref<GameObject> draggable;
     };
     bool pickDropdownOption(Vec2 screen);
+    // The mouse (finger 0) marks the control under it as hovered.
+    void updateHover(int fingerId, Vec2 screen);
 
     Scene& scene_;
     Vec2 screen_{1280, 720};
     std::unordered_map<int, Finger> fingers_;
     Ref<InputField> focus_;
+    Ref<Selectable> hovered_;
 };
 
 }  // namespace engine

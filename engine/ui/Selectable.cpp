@@ -11,7 +11,8 @@ Graphic* Selectable::graphic() const {
 
 Color Selectable::tint() const {
     if (!interactable_) return disabledColor;
-    return pressed_ ? pressedColor : normalColor;
+    if (pressed_) return pressedColor;
+    return hovered_ ? highlightedColor : normalColor;
 }
 
 }  // namespace engine

@@ -106,6 +106,7 @@ void SdlInput::handle(const SDL_Event& e, Engine& engine, float width, float hei
             input.setKey(keyOf(e.key.keysym.scancode), down);
             if (down && ui.focused()) {
                 if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ui.backspace();
+                if (e.key.keysym.scancode == SDL_SCANCODE_TAB) ui.focusNext((e.key.keysym.mod & KMOD_SHIFT) != 0);
                 if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
                     ui.submit();
             }

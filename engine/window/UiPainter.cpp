@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 
 namespace engine {
 namespace {
@@ -36,21 +37,6 @@ Vec2 rotateAbout(Vec2 p, Vec2 pivot, float degrees) {
     Vec2 d = p - pivot;
     return {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
 }
-
-struct Piece {
-    const char* begin;
-    const char* end;
-    const TextRun* run;
-    ImFont* font;
-    float size;
-    float width;
-    float x = 0;
-};
-struct Line {
-    std::vector<Piece> pieces;
-    float width = 0;
-    float height = 0;
-};
 
 }  // namespace
 
@@ -132,19 +118,24 @@ void UiPainter::paint(const std::vector<UiDrawItem>& items, float screenHeight) 
                         ImVec2(item.clip.xMax(), screenHeight - item.clip.y), true);
         switch (item.kind) {
             case UiDrawItem::Kind::Image: paintImage(dl, item); break;
-            case UiDrawItem::Kind::Text: paintText(dl, item, item.text->runs()); break;
+            case UiDrawItem::Kind::Text: {
+                auto runs = item.text->runs();
+                paintText(dl, item, runs, fittedScale(item, runs));
+                break;
+            }
             case UiDrawItem::Kind::ColorPicker: paintPicker(dl, item); break;
             case UiDrawItem::Kind::DropdownList: paintDropdown(dl, item); break;
             case UiDrawItem::Kind::Caret: {
                 // The caret sits after the field's text: the text laid out again, unseen, and a bar after it.
                 auto runs = item.text->runs();
+                const float fit = fittedScale(item, runs);  // the label's own size, without the bar
                 for (auto& r : runs) r.color.a = 0;
                 TextRun bar;
                 bar.text = "|";
                 bar.color = item.text->color;
                 bar.size = item.text->fontSize;
                 runs.push_back(bar);
-                paintText(dl, item, runs);
+                paintText(dl, item, runs, fit);
                 break;
             }
         }
@@ -221,9 +212,10 @@ void UiPainter::paintImage(ImDrawList& dl, const UiDrawItem& item) {
     dl.AddImageQuad(tex, screen(tl), screen(tr), screen(br), screen(bl), uvAt(tl), uvAt(tr), uvAt(br), uvAt(bl), col);
 }
 
-void UiPainter::paintText(ImDrawList& dl, const UiDrawItem& item, const std::vector<TextRun>& runs) {
+std::vector<UiPainter::Line> UiPainter::layoutText(const UiDrawItem& item, const std::vector<TextRun>& runs,
+                                                   float fit) const {
     const Text& label = *item.text;
-    const float scale = item.scale;
+    const float scale = item.scale * fit;
     const float maxWidth = item.rect.width;
     std::vector<Line> lines(1);
     auto place = [&](Piece p, bool breakable) {
@@ -260,11 +252,42 @@ void UiPainter::paintText(ImDrawList& dl, const UiDrawItem& item, const std::vec
             s = e;
         }
     }
+    return lines;
+}
+
+float UiPainter::fittedScale(const UiDrawItem& item, const std::vector<TextRun>& runs) const {
+    const Rect& r = item.rect;
+    if (r.width <= 0 || r.height <= 0) return 1;  // a label without a rectangle is drawn as it is
+    return ui::fitTextScale({r.width, r.height}, [&](float fit) {
+        Vec2 size;
+        for (const Line& l : layoutText(item, runs, fit)) {
+            // Trailing blanks take no room.
+            size.x = std::max(size.x, l.width - trailingBlanks(l));
+            size.y += l.height;
+        }
+        return size;
+    });
+}
+
+float UiPainter::trailingBlanks(const Line& line) const {
+    if (line.pieces.empty() || !line.pieces.back().begin) return 0;
+    const Piece& p = line.pieces.back();
+    const char* e = p.end;
+    while (e > p.begin && e[-1] == ' ') --e;
+    return e == p.end ? 0 : p.font->CalcTextSizeA(p.size, FLT_MAX, 0, e, p.end).x;
+}
+
+void UiPainter::paintText(ImDrawList& dl, const UiDrawItem& item, const std::vector<TextRun>& runs, float fit) {
+    const Text& label = *item.text;
+    const std::vector<Line> lines = layoutText(item, runs, fit);
     float total = 0;
     for (auto& l : lines) total += l.height;
     const int a = int(label.alignment);
     const int column = a % 3, row = a / 3;  // column: left, centre, right; row: upper, middle, lower
     const Rect& r = item.rect;
+    // What still does not fit at the smallest size is cut at the label's rectangle.
+    const bool clip = r.width > 0 && r.height > 0;
+    if (clip) dl.PushClipRect(ImVec2(r.x, screenHeight_ - r.yMax()), ImVec2(r.xMax(), screenHeight_ - r.y), true);
     float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + total) * 0.5f : r.y + total;
     for (auto& l : lines) {
         float left = column == 0 ? r.x : column == 1 ? r.x + (r.width - l.width) * 0.5f : r.xMax() - l.width;
@@ -287,6 +310,7 @@ void UiPainter::paintText(ImDrawList& dl, const UiDrawItem& item, const std::vec
         }
         top -= l.height;
     }
+    if (clip) dl.PopClipRect();
 }
 
 void UiPainter::paintPicker(ImDrawList& dl, const UiDrawItem& item) {
@@ -319,7 +343,8 @@ void UiPainter::paintDropdown(ImDrawList& dl, const UiDrawItem& item) {
         option.scale = 1;
         option.text = &label;
         option.tint = Color::white();
-        paintText(dl, option, richtext::plain(d.options()[size_t(i)], Color(0.1f, 0.1f, 0.1f), r.height * 0.5f, false, false));
+        auto runs = richtext::plain(d.options()[size_t(i)], Color(0.1f, 0.1f, 0.1f), r.height * 0.5f, false, false);
+        paintText(dl, option, runs, fittedScale(option, runs));
     }
 }
 

@@ -30,6 +30,20 @@ public:
     void collectTextures();
 
 private:
+    struct Piece {
+        const char* begin;
+        const char* end;
+        const TextRun* run;
+        ImFont* font;
+        float size;
+        float width;
+        float x = 0;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        float width = 0;
+        float height = 0;
+    };
     struct GpuTexture {
         std::weak_ptr<Texture> texture;
         unsigned handle = 0;
@@ -38,7 +52,12 @@ private:
     void* textureFor(const std::shared_ptr<Texture>& t);
     ImFont* font(bool bold, bool italic) const;
     void paintImage(ImDrawList& dl, const UiDrawItem& item);
-    void paintText(ImDrawList& dl, const UiDrawItem& item, const std::vector<TextRun>& runs);
+    // Lines of the runs in the item's width, font sizes times `fit`.
+    std::vector<Line> layoutText(const UiDrawItem& item, const std::vector<TextRun>& runs, float fit) const;
+    // The factor that fits the runs in the item's rectangle (see ui::fitTextScale).
+    float fittedScale(const UiDrawItem& item, const std::vector<TextRun>& runs) const;
+    float trailingBlanks(const Line& line) const;
+    void paintText(ImDrawList& dl, const UiDrawItem& item, const std::vector<TextRun>& runs, float fit);
     void paintPicker(ImDrawList& dl, const UiDrawItem& item);
     void paintDropdown(ImDrawList& dl, const UiDrawItem& item);
 

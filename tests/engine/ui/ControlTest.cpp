@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiDrawList.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -119,4 +121,72 @@ TEST_F(UiFixture, ColorPickerTellsItsListenersOfEachNewColour) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_NEAR(heard[0].g, 1, 0.01);
     EXPECT_NEAR(heard[0].r, 0, 0.01);
+}
+
+// What the window's painter tints the button's picture with, for each state.
+TEST_F(UiFixture, ButtonTintFollowsHoverPressAndDisable) {
+    auto* b = widget<Button>("Ok", {0, 0}, {200, 80});
+    b->normalColor = Color(1, 1, 1);
+    b->highlightedColor = Color(1.2f, 1.2f, 1.2f);
+    b->pressedColor = Color(0.7f, 0.7f, 0.7f);
+    b->disabledColor = Color(0.5f, 0.5f, 0.5f, 0.5f);
+    auto drawnTint = [&] {
+        for (const UiDrawItem& item : buildUiDrawList(scene()))
+            if (item.graphic == b->image()) return item.tint;
+        return Color(0, 0, 0, 0);
+    };
+    const Vec2 over = EventSystem::centerOf(*b), away{10, 10};
+    EXPECT_EQ(drawnTint(), b->normalColor);
+    events().pointerMove(0, over);
+    EXPECT_TRUE(b->hovered());
+    EXPECT_EQ(drawnTint(), b->highlightedColor);
+    events().pointerDown(0, over);
+    EXPECT_EQ(drawnTint(), b->pressedColor);
+    events().pointerUp(0, over);
+    EXPECT_EQ(drawnTint(), b->highlightedColor);
+    events().pointerMove(0, away);
+    EXPECT_FALSE(b->hovered());
+    EXPECT_EQ(drawnTint(), b->normalColor);
+    // A panel that opens over the button takes the hover from it; other fingers never hover.
+    events().pointerMove(0, over);
+    GameObject* cover = panel("Cover", {0, 0}, {300, 300});
+    events().pointerMove(0, over + Vec2{1, 0});
+    EXPECT_FALSE(b->hovered());
+    scene().destroyImmediate(cover);
+    events().pointerMove(2, over);
+    EXPECT_FALSE(b->hovered());
+    b->setInteractable(false);
+    EXPECT_EQ(drawnTint(), b->disabledColor);
+}
+
+TEST_F(UiFixture, TabMovesTheKeyboardBetweenTextFields) {
+    auto field = [&](const char* name, float y) { return widget<InputField>(name, {0, y}, {300, 40}); };
+    InputField* name = field("Name", 100);
+    InputField* hidden = field("Hidden", 50);
+    InputField* locked = field("Locked", 0);
+    InputField* company = field("Company", -50);
+    InputField* city = field("City", -100);
+    hidden->gameObject().setActive(false);
+    locked->setInteractable(false);
+    std::vector<std::string> ended;
+    for (InputField* f : {name, company, city})
+        f->onEndEdit.addListener([&ended, f](const std::string&) { ended.push_back(f->gameObject().name()); });
+
+    events().focusNext();
+    EXPECT_EQ(events().focused(), name);
+    events().type("Ana");
+    events().focusNext();
+    EXPECT_EQ(events().focused(), company);
+    events().type("Frete");
+    events().focusNext();
+    events().focusNext();  // round to the first
+    EXPECT_EQ(events().focused(), name);
+    events().focusNext(true);  // Shift+Tab
+    EXPECT_EQ(events().focused(), city);
+    events().focusNext(true);
+    EXPECT_EQ(events().focused(), company);
+    EXPECT_EQ(name->text(), "Ana");
+    EXPECT_EQ(company->text(), "Frete");
+    EXPECT_EQ(ended, (std::vector<std::string>{"Name", "Company", "City", "Name", "City"}));
+    EXPECT_TRUE(world.engine().input().textFieldFocused());
 }
