@@ -1,21 +1,44 @@
 #include "engine/platform/DesktopFilePicker.h"
 
+#include "engine/platform/SettingsStore.h"
+
 namespace engine {
 
-DesktopFilePicker::DesktopFilePicker(Engine& engine, std::filesystem::path startFolder)
-    : engine_(engine), startFolder_(std::move(startFolder)) {}
+DesktopFilePicker::DesktopFilePicker(Engine& engine, std::filesystem::path home, std::filesystem::path config)
+    : engine_(engine), home_(std::move(home)), config_(std::move(config)) {}
+
+std::filesystem::path DesktopFilePicker::startFolder(const std::string& kind) const {
+    if (const SettingsStore* store = engine_.service<SettingsStore>()) {
+        // A stored folder only chooses where the listing starts; one that is gone is passed over.
+        std::filesystem::path last = store->getString(lastFolderKey);
+        std::error_code ec;
+        if (last.is_absolute() && std::filesystem::is_directory(last, ec)) return last;
+    }
+    return FileBrowser::startFolder(kind, home_, config_);
+}
 
 void DesktopFilePicker::pickFile(const std::string& kind, Callback done) {
     if (pending_) answer(std::nullopt);
     pending_ = std::move(done);
-    browser_.open(startFolder_, kind);
+    browser_.open(startFolder(kind), kind);
 }
 
 bool DesktopFilePicker::pick(const std::string& name) {
     std::string path = browser_.pathOf(name);
     if (path.empty() || !pending_) return false;
+    if (SettingsStore* store = engine_.service<SettingsStore>()) {
+        store->setString(lastFolderKey, browser_.folder().string());
+        store->save();
+    }
     answer(path);
     return true;
+}
+
+bool DesktopFilePicker::openSelected() {
+    const int i = browser_.selected();
+    if (i < 0) return false;
+    const FileBrowser::Entry entry = browser_.entries()[size_t(i)];
+    return entry.folder ? browser_.enter(entry.name) : pick(entry.name);
 }
 
 void DesktopFilePicker::cancel() {

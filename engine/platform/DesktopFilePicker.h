@@ -1,6 +1,9 @@
 #pragma once
-// The desktop file picker: opens the in-game file browser in the user's home folder and answers when the
-// player picks a file or cancels. The widget panel (engine/platform/ui) shows `browser()` while it is open.
+// The desktop file picker: opens the in-game file browser and answers when the player picks a file or
+// cancels. A pick starts in the folder of the last file picked (kept in the settings store under
+// `lastFolderKey`, when the engine has one), else in the user's folder for the kind (see
+// FileBrowser::startFolder), else in the home folder. The widget panel (engine/platform/ui) shows `browser()`
+// while it is open.
 #include <optional>
 #include <string>
 
@@ -11,7 +14,11 @@ namespace engine {
 
 class DesktopFilePicker : public FilePicker {
 public:
-    explicit DesktopFilePicker(Engine& engine, std::filesystem::path startFolder = FileBrowser::homeFolder());
+    static constexpr const char* lastFolderKey = "FilePickerLastFolder";
+
+    // `home` and `config` are the user's home and desktop settings folders (tests give their own).
+    explicit DesktopFilePicker(Engine& engine, std::filesystem::path home = FileBrowser::homeFolder(),
+                               std::filesystem::path config = FileBrowser::configFolder());
 
     void pickFile(const std::string& kind, Callback done) override;
 
@@ -19,13 +26,17 @@ public:
     const FileBrowser& browser() const { return browser_; }
     // Picks the file `name` of the current listing; false (and the browser stays open) when it is not one.
     bool pick(const std::string& name);
+    // Return on the browser: enters the selected folder or picks the selected file; false when none is.
+    bool openSelected();
     void cancel();
 
 private:
+    std::filesystem::path startFolder(const std::string& kind) const;
     void answer(std::optional<std::string> path);
 
     Engine& engine_;
-    std::filesystem::path startFolder_;
+    std::filesystem::path home_;
+    std::filesystem::path config_;
     FileBrowser browser_;
     Callback pending_;
 };

@@ -5,9 +5,11 @@
 namespace engine {
 
 bool FilePicker::matchesKind(std::string_view kind, const std::filesystem::path& path) {
-    if (kind != imageKind) return true;
-    std::string ext = Files::toLower(Files::extension(path));
-    return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
+    const std::string ext = Files::toLower(Files::extension(path));
+    if (kind == imageKind) return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
+    if (kind == archiveKind) return ext == ".zip";
+    if (kind == audioKind) return ext == ".mp3" || ext == ".ogg" || ext == ".wav";
+    return true;
 }
 
 }  // namespace engine

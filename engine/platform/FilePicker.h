@@ -17,9 +17,12 @@ public:
     using Callback = std::function<void(const std::optional<std::string>& path)>;
     static constexpr const char* anyKind = "";
     static constexpr const char* imageKind = "image/*";
+    static constexpr const char* archiveKind = "application/zip";
+    static constexpr const char* audioKind = "audio/*";
 
-    // `kind` "" (or "*/*") for any file, "image/*" for .png, .jpg and .jpeg (any letter case). A new pick while
-    // one is open cancels the open one, which is answered with nothing.
+    // `kind` "" (or "*/*") for any file, "image/*" for .png, .jpg and .jpeg, "application/zip" for .zip,
+    // "audio/*" for .mp3, .ogg and .wav (extensions in any letter case). A new pick while one is open cancels
+    // the open one, which is answered with nothing.
     virtual void pickFile(const std::string& kind, Callback done) = 0;
 
     static bool matchesKind(std::string_view kind, const std::filesystem::path& path);

@@ -9,7 +9,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiLayout.h"
@@ -166,11 +165,10 @@ void EventSystem::pointerUp(int fingerId, Vec2 screen) {
 }
 
 void EventSystem::scroll(Vec2 screen, float amount) {
-    for (GameObject* g = raycast(screen); g; g = g->parent())
-        if (auto* view = g->getComponent<ScrollRect>(); view && view->isActiveAndEnabled()) {
-            view->scrollBy({0, amount});
-            return;
-        }
+    GameObject* hit = raycast(screen);
+    PointerEventData e{0, screen, {0, amount}, screen};
+    sendTo(hit ? handlerObject(hit, pointer::Scroll) : nullptr, pointer::Scroll,
+           [&](PointerHandler& h) { h.onScroll(e); });
 }
 
 void EventSystem::type(const std::string& utf8) {

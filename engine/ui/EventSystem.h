@@ -42,7 +42,8 @@ public:
     void pointerMove(int fingerId, Vec2 screen);
     void pointerUp(int fingerId, Vec2 screen);
 
-    // A mouse wheel over a scroll view: positive `amount` (canvas units) shows what lies further down.
+    // The mouse wheel, to the nearest wheel handler above what lies under `screen` (a scroll view, a list):
+    // positive `amount` (canvas units) shows what lies further down.
     void scroll(Vec2 screen, float amount);
 
     // Keyboard of the field that has the focus.

@@ -20,6 +20,7 @@ uint32_t EventTrigger::pointerEvents() const {
             case EventTriggerType::PointerUp: kinds |= pointer::Up; break;
             case EventTriggerType::PointerClick: kinds |= pointer::Click; break;
             case EventTriggerType::Drag: kinds |= pointer::Drag; break;
+            case EventTriggerType::Scroll: kinds |= pointer::Scroll; break;
         }
     }
     return kinds;

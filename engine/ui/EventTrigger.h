@@ -1,6 +1,6 @@
 #pragma once
 // Calls listeners on a finger's raw events over its object, for hold-to-act buttons (pointer down starts,
-// pointer up stops, wherever the finger is released).
+// pointer up stops, wherever the finger is released), and for the mouse wheel over a panel.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerDown, PointerUp, PointerClick, Drag };
+enum class EventTriggerType { PointerDown, PointerUp, PointerClick, Drag, Scroll };
 
 class EventTrigger : public Component, public PointerHandler {
 public:
@@ -29,6 +29,7 @@ public:
     void onPointerUp(const PointerEventData& e) override { fire(EventTriggerType::PointerUp, e); }
     void onPointerClick(const PointerEventData& e) override { fire(EventTriggerType::PointerClick, e); }
     void onDrag(const PointerEventData& e) override { fire(EventTriggerType::Drag, e); }
+    void onScroll(const PointerEventData& e) override { fire(EventTriggerType::Scroll, e); }
 
 private:
     void fire(EventTriggerType type, const PointerEventData& e);

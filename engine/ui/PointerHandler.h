@@ -15,7 +15,8 @@ struct PointerEventData {
 };
 
 namespace pointer {
-enum : uint32_t { Down = 1u << 0, Up = 1u << 1, Click = 1u << 2, Drag = 1u << 3 };
+// Scroll is the mouse wheel: the event's delta.y is the amount, positive to show what lies further down.
+enum : uint32_t { Down = 1u << 0, Up = 1u << 1, Click = 1u << 2, Drag = 1u << 3, Scroll = 1u << 4 };
 }
 
 class PointerHandler {
@@ -29,6 +30,7 @@ public:
     virtual void onBeginDrag(const PointerEventData&) {}
     virtual void onDrag(const PointerEventData&) {}
     virtual void onEndDrag(const PointerEventData&) {}
+    virtual void onScroll(const PointerEventData&) {}
 };
 
 }  // namespace engine

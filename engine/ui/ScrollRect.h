@@ -23,8 +23,9 @@ public:
     // Moves the content by a distance in canvas units (positive y shows what lies further down).
     void scrollBy(Vec2 delta);
 
-    uint32_t pointerEvents() const override { return pointer::Drag; }
+    uint32_t pointerEvents() const override { return pointer::Drag | pointer::Scroll; }
     void onDrag(const PointerEventData& e) override;
+    void onScroll(const PointerEventData& e) override { scrollBy({0, e.delta.y}); }
 
 private:
     // How far the content can move beyond the viewport, in canvas units.

@@ -90,7 +90,7 @@ TEST(DesktopFilePicker, BrowsesFoldersAndPicksAFileOfTheKind) {
     EXPECT_EQ(answers.got[0], (home / "Pics" / "c.jpeg").string());
 
     picker.pickFile("", answers.callback());
-    EXPECT_EQ(picker.browser().folder(), home.path()) << "each pick starts in the home folder";
+    EXPECT_EQ(picker.browser().folder(), home.path()) << "without a settings store or a pictures folder, each pick starts in the home folder";
     picker.cancel();
     world.runFrames(1);
     ASSERT_EQ(answers.got.size(), 2u);

@@ -119,6 +119,9 @@ TEST_F(UiFixture, ListLaysOutItsChildrenAndScrollsToTheEnd) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
     events().drag({640, 300}, {640, 0});
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    // The wheel over a card scrolls the list the card lies in: 90 of the 180 units it can move.
+    events().scroll({640, 400}, 90);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
 }
 
 TEST_F(UiFixture, GridFillsRowsByColumnCount) {
