@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/common/TestWorld.h"
+#include "tests/engine/platform/ui/ShownEntries.h"
 
 using namespace engine;
 using testing_support::TempDir;
@@ -32,13 +33,7 @@ struct OverlayWorld {
         world.load([this](Scene& s) { overlay = s.createObject("Platform")->addComponent<PlatformOverlay>(); });
         world.runFrames(1);
     }
-    std::vector<std::string> shownEntries() const {
-        std::vector<std::string> out;
-        for (size_t i = 0; i < overlay->entryButtons().size(); ++i)
-            if (overlay->entryButtons()[i]->gameObject().activeInHierarchy())
-                out.push_back(overlay->entryLabels()[i]->text());
-        return out;
-    }
+    std::vector<std::string> shownEntries() const { return overlay_test::shownEntries(*overlay->fileBrowser()); }
 };
 
 }  // namespace
