@@ -193,11 +193,14 @@ void EventSystem::setFocus(InputField* field) {
 }
 
 void EventSystem::focusNext(bool backwards) {
+    // Only among the fields of the focused one's canvas, so Tab never leaves a dialog for the game below.
+    const Canvas* canvas = focused() ? ui::rootCanvas(focused()->gameObject()) : nullptr;
     std::vector<InputField*> fields;
     for (const UiDrawItem& item : buildUiDrawList(scene_)) {
         if (!item.graphic) continue;
         auto* field = item.graphic->getComponent<InputField>();
-        if (field && field->usable() && field->graphic() == item.graphic) fields.push_back(field);
+        if (!field || !field->usable() || field->graphic() != item.graphic) continue;
+        if (!canvas || ui::rootCanvas(field->gameObject()) == canvas) fields.push_back(field);
     }
     if (fields.empty()) return;
     const auto at = std::find(fields.begin(), fields.end(), focused());

@@ -54,7 +54,8 @@ public:
     InputField* focused() const;
     void setFocus(InputField* field);
     // Tab and Shift+Tab: the keyboard goes to the next (or previous) usable text field on screen, in drawing
-    // order, wrapping round; to the first (or last) when none has it.
+    // order, wrapping round, among those of the focused field's canvas; to the first (or last) of all when
+    // none has it.
     void focusNext(bool backwards = false);
 
     // A finger's operations at the centre of a widget's rectangle.

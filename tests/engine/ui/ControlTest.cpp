@@ -168,6 +168,8 @@ TEST_F(UiFixture, TabMovesTheKeyboardBetweenTextFields) {
     InputField* city = field("City", -100);
     hidden->gameObject().setActive(false);
     locked->setInteractable(false);
+    // A dialog's field on a canvas drawn above: Tab stays on the canvas it starts on.
+    auto* dialogField = widget<InputField>("Dialog", {0, 200}, {300, 40}, makeCanvas("Dialog", 5));
     std::vector<std::string> ended;
     for (InputField* f : {name, company, city})
         f->onEndEdit.addListener([&ended, f](const std::string&) { ended.push_back(f->gameObject().name()); });
@@ -189,4 +191,7 @@ TEST_F(UiFixture, TabMovesTheKeyboardBetweenTextFields) {
     EXPECT_EQ(company->text(), "Frete");
     EXPECT_EQ(ended, (std::vector<std::string>{"Name", "Company", "City", "Name", "City"}));
     EXPECT_TRUE(world.engine().input().textFieldFocused());
+    dialogField->activateInputField();
+    events().focusNext();
+    EXPECT_EQ(events().focused(), dialogField);
 }
