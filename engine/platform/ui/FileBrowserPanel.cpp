@@ -33,7 +33,7 @@ void FileBrowserPanel::build() {
     shade_->addComponent<RectTransform>()->stretch();
     shade_->addComponent<Image>()->color = {0, 0, 0, 0.5f};
     window_ = overlay::element(shade_.get(), "Window", {0.5f, 0.5f}, {0, 0}, {900, 680});
-    window_->addComponent<Image>()->color = {0.08f, 0.08f, 0.1f, 0.96f};
+    window_->addComponent<Image>()->color = {0.08f, 0.08f, 0.1f, 1};
     window_->addComponent<EventTrigger>()->addListener(EventTriggerType::Scroll, *this, [this](const PointerEventData& e) {
         scrollBy(e.delta.y > 0 ? wheelRows : -wheelRows);
     });

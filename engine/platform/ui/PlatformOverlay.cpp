@@ -26,6 +26,11 @@ void PlatformOverlay::start() {
     canvas->referenceResolution = {1280, 720};
     root->addComponent<RectTransform>()->stretch();
 
+    // Drawn in this order: the banner strip, the file browser over it, the advertisement placeholder over all.
+    bannerStrip_ = element(root, "Banner", {0.5f, 1}, {0, 0}, {640, 100});
+    bannerStrip_->addComponent<Image>()->color = {0.9f, 0.9f, 0.9f, 1};
+    bannerLabel_ = label(bannerStrip_.get(), 22);
+    bannerLabel_->color = Color::black();
     browser_ = root->addComponent<FileBrowserPanel>();
     browser_->build();
 
@@ -43,10 +48,6 @@ void PlatformOverlay::start() {
             if (auto* p = ads->placeholder()) p->close();
     });
 
-    bannerStrip_ = element(root, "Banner", {0.5f, 1}, {0, 0}, {640, 100});
-    bannerStrip_->addComponent<Image>()->color = {0.9f, 0.9f, 0.9f, 1};
-    bannerLabel_ = label(bannerStrip_.get(), 22);
-    bannerLabel_->color = Color::black();
     browser_->update();
     update();
 }

@@ -115,3 +115,29 @@ TEST(PlatformOverlay, WidgetsDestroyedByTheSceneLeaveItIdle) {
     EXPECT_EQ(w.overlay->browserPanel(), nullptr);
     EXPECT_EQ(w.overlay->entryButtons().front(), nullptr);
 }
+
+TEST(PlatformOverlay, BrowserLiesOverTheBannerAndThePlaceholderOverBoth) {
+    OverlayWorld w;
+    auto banner = w.ads->createBanner("banner-unit", AdSize::Banner, AdPosition::Top);
+    banner->load();
+    w.picker->pickFile("", [](const std::optional<std::string>&) {});
+    w.world.runFrames(2);
+    ASSERT_TRUE(w.overlay->bannerStrip()->activeSelf());
+    EventSystem& events = w.world.scene().system<EventSystem>();
+    // The folder line at the top of the browser's window lies under the banner strip's place.
+    const Vec2 folder = EventSystem::centerOf(*w.overlay->folderLabel());
+    ASSERT_TRUE(w.overlay->bannerStrip()->getComponent<RectTransform>()->containsScreenPoint(folder));
+    GameObject* hit = events.raycast(folder);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->isChildOf(*w.overlay->browserPanel()));
+
+    std::shared_ptr<InterstitialAd> ad;
+    w.ads->loadInterstitial("i", [&](std::shared_ptr<InterstitialAd> a, const std::string&) { ad = a; });
+    w.world.runFrames(1);
+    ASSERT_TRUE(ad);
+    ad->show();
+    w.world.runFrames(1);
+    hit = events.raycast(folder);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit == w.overlay->placeholderPanel() || hit->isChildOf(*w.overlay->placeholderPanel()));
+}
