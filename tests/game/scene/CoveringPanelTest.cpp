@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DesktopFilePicker.h"
 #include "engine/platform/ui/PlatformOverlay.h"
@@ -11,21 +10,17 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/HudMenu.h"
-#include "game/scene/GameScene.h"
 #include "game/shell/SpinWheel.h"
-#include "tests/common/TestWorld.h"
+#include "tests/game/scene/GameWorld.h"
 
 using engine::Rect;
 using engine::Vec2;
 
 namespace {
 // The first-run screen of the whole game: the language menu over the profile form.
-struct FirstRun {
-    testing_support::TestWorld world;
+struct FirstRun : game_test::Game {
     FirstRun() {
-        world.engine().setService<engine::AudioDevice>(std::make_unique<engine::SilentAudioDevice>(world.engine()));
-        game::installServices(world.engine(), world.dataDir().string());
-        world.load(game::buildGameScene);
+        launch();
         world.runFor(10.1);
     }
     engine::EventSystem& events() { return world.scene().system<engine::EventSystem>(); }
