@@ -38,6 +38,11 @@ GameObject* fullPanel(GameObject& parent, const std::string& name, Color colour)
     return g;
 }
 
+void blockPointer(GameObject& covering) {
+    // Larger than any canvas at its reference resolution, whatever the panel's own place on it.
+    panel(covering, "BloqueioToque", {0, 0}, {8000, 8000}, Color(0, 0, 0, 0));
+}
+
 engine::Text* label(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
                     float fontSize, engine::TextAnchor alignment, Color colour) {
     auto* t = element(parent, name, position, size)->addComponent<engine::Text>();

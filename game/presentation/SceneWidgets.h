@@ -28,6 +28,10 @@ engine::GameObject* canvas(engine::Scene& scene, const std::string& name, int so
 engine::GameObject* panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                           engine::Vec2 size, engine::Color colour);
 engine::GameObject* fullPanel(engine::GameObject& parent, const std::string& name, engine::Color colour);
+// Makes a panel laid over others take every press on the screen while it is shown, so nothing under it can be
+// used: an invisible hit area over the whole canvas, added as the panel's first child (under its controls).
+// Call it before the panel gets its other children.
+void blockPointer(engine::GameObject& panel);
 engine::Text* label(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                     const std::string& text, float fontSize = 32,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,

@@ -22,6 +22,8 @@ PresentationScene buildPresentationScene(engine::Scene& scene) {
     p.menuPrincipal = widgets::fullPanel(*p.canvasMenu, "MenuPrincipal", Color(0.10f, 0.16f, 0.24f, 1));
     p.createProfile = widgets::fullPanel(*p.canvasMenu, "CreateProfile", Color(0.12f, 0.18f, 0.26f, 1));
     p.languageMenu = widgets::panel(*p.canvasMenu, "LanguageMenu", {0, 0}, {900, 420}, Color(0.05f, 0.08f, 0.12f, 0.96f));
+    // The language chooser opens over the profile form, which must wait until a language is picked.
+    widgets::blockPointer(*p.languageMenu);
     for (engine::GameObject* panel : {p.menuPrincipal, p.createProfile, p.languageMenu}) panel->setActive(false);
 
     // Shown from the first frame, so nothing else shows before the slideshow starts.

@@ -67,6 +67,7 @@ GameObject* cardTemplate(GameObject& templates, const std::string& name, Vec2 si
 GameObject* cardMenu(GameObject& parent, const std::string& name, const Texts& title, Vec2 cell,
                      GameObject*& container) {
     GameObject* menu = widgets::panel(parent, name, {0, 0}, {1200, 700}, panelDark);
+    widgets::blockPointer(*menu);
     translated(*menu, "Titulo", {0, 300}, {1100, 70}, title, 40);
     container = grid(*menu, "Cards", cell);
     bindShow(*translatedButton(*menu, "Fechar", {0, -300}, {260, 70}, {"Fechar", "Close", "Cerrar"}, buttonGrey),
@@ -299,6 +300,7 @@ void buildWheel(ShellScene& s, engine::Scene& scene, const Pictures& pictures) {
 void buildNotice(ShellScene& s, engine::Scene& scene) {
     GameObject* canvas = widgets::canvas(scene, "CanvasErroMensagem", 60);
     GameObject* panel = widgets::panel(*canvas, "ErroMensagem", {0, 0}, {900, 360}, panelDark);
+    widgets::blockPointer(*panel);
     translated(*panel, "Texto", {0, 60}, {820, 160}, {"Nenhum anúncio disponível agora. Tente de novo mais tarde.",
                "No advertisement available right now. Please try again later.",
                "No hay anuncios disponibles ahora. Inténtalo más tarde."}, 34);

@@ -86,3 +86,34 @@ TEST(CoveringPanel, AdPlaceholderStopsPressesMeantForTheWheelButtons) {
     EXPECT_TRUE(overlay->placeholderPanel()->activeSelf());
     EXPECT_FALSE(wheel->isSpinning);
 }
+
+TEST(CoveringPanel, LanguageMenuHoldsTheWholeScreenUntilALanguageIsPicked) {
+    FirstRun g;
+    auto* picker = dynamic_cast<engine::DesktopFilePicker*>(g.world.engine().service<engine::FilePicker>());
+    ASSERT_TRUE(picker);
+    auto controls = g.menus().createProfile->getComponentsInChildren<engine::Selectable>();
+    ASSERT_FALSE(controls.empty());
+    // Every control of the form, pressed at its own centre (most lie outside the menu's window).
+    for (auto* control : controls) {
+        const std::string name = control->gameObject().name();
+        int clicks = 0;
+        if (auto* b = dynamic_cast<engine::Button*>(control)) b->onClick.addListener([&] { ++clicks; });
+        const Vec2 centre = screenRect(*control).center();
+        g.events().pointerDown(0, centre);
+        g.events().pointerUp(0, centre);
+        g.world.runFrames(2);
+        EXPECT_EQ(clicks, 0) << name;
+        EXPECT_EQ(g.events().focused(), nullptr) << name;
+        EXPECT_FALSE(picker->browser().isOpen()) << name;
+    }
+    // Once a language is picked the menu goes, and the form takes the pointer again.
+    g.press("CanvasMenu/LanguageMenu/BtnEnglish");
+    g.world.runFrames(1);
+    ASSERT_FALSE(g.menus().languageMenu->activeSelf());
+    auto& nome = *g.object("CanvasMenu/CreateProfile/InputNome").getComponent<engine::InputField>();
+    const Vec2 centre = screenRect(nome).center();
+    g.events().pointerDown(0, centre);
+    g.events().pointerUp(0, centre);
+    g.world.runFrames(1);
+    EXPECT_EQ(g.events().focused(), &nome);
+}
