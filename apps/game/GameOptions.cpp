@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+
+#include "engine/platform/DataFolder.h"
 
 namespace {
 bool parseNumber(const std::string& s, double& out) {
@@ -13,8 +16,16 @@ bool parseNumber(const std::string& s, double& out) {
 
 GameOptions GameOptions::parse(const std::vector<std::string>& args) {
     GameOptions o;
+    const std::vector<std::string_view> views(args.begin(), args.end());
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (auto folder = engine::DataFolder::readArgument(views, i); folder.taken) {
+            if (folder.error.empty()) o.dataDir = folder.folder;
+            o.error = folder.error;
+            i += folder.taken - 1;
+            if (!o.error.empty()) break;
+            continue;
+        }
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 o.error = a + " needs a value";
@@ -32,8 +43,6 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args) {
             o.seconds = d;
         } else if (a == "--screenshot") {
             if (value(v)) o.screenshot = v;
-        } else if (a == "--data-dir") {
-            if (value(v)) o.dataDir = v;
         } else if (a == "--test-scene") {
             if (value(v)) o.testScene = v;
         } else if (a == "--size") {

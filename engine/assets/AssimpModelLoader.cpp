@@ -92,7 +92,8 @@ void AssimpModelLoader::State::run(Job job) {
     auto result = std::make_shared<ModelParseResult>();
     try {
         *result = parseModelFile(shared->path, progress);
-        for (auto& t : result->data.textures) t.decoded = Texture::decode(t.bytes, t.name);
+        for (auto& t : result->data.textures)
+            if (auto decoded = Texture::decode(t.bytes, t.name)) t.decoded = std::move(*decoded);
     } catch (const std::exception& e) {
         result->ok = false;
         result->error = "Cannot load " + shared->path + ": " + e.what();

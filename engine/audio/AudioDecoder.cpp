@@ -27,15 +27,15 @@ AudioFormat detectAudioFormat(std::span<const uint8_t> b) {
 }
 
 DecodedAudio decodeAudio(std::span<const uint8_t> bytes, const std::string& name, const AudioLimits& limits) {
-    if (bytes.empty()) return {nullptr, "the file is empty"};
-    if (bytes.size() > limits.maxFileBytes) return {nullptr, "the file is too large"};
+    if (bytes.empty()) return fail("the file is empty");
+    if (bytes.size() > limits.maxFileBytes) return fail("the file is too large");
     AudioFormat format = detectAudioFormat(bytes);
-    if (format == AudioFormat::Unknown) return {nullptr, "not a sound file (MP3, WAV, OGG or AIFF)"};
+    if (format == AudioFormat::Unknown) return fail("not a sound file (MP3, WAV, OGG or AIFF)");
     if (format == AudioFormat::Mp3) {
-        if (MpegFrames::endsInsideFrame(bytes, *MpegFrames::streamStart(bytes))) return {nullptr, "the file is cut short"};
+        if (MpegFrames::endsInsideFrame(bytes, *MpegFrames::streamStart(bytes))) return fail("the file is cut short");
         return Mp3Decoder::decode(bytes, name, limits);
     }
-    if (std::string problem = ContainerCheck::check(format, bytes); !problem.empty()) return {nullptr, problem};
+    if (std::string problem = ContainerCheck::check(format, bytes); !problem.empty()) return fail(problem);
     return SndfileDecoder::decode(bytes, name, limits);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -22,10 +23,8 @@ enum class AudioFormat { Unknown, Wav, Aiff, Ogg, Mp3 };
 // The format the bytes are in, judged by their headers.
 AudioFormat detectAudioFormat(std::span<const uint8_t> bytes);
 
-struct DecodedAudio {
-    AudioClipPtr clip;  // null on failure
-    std::string error;  // empty on success
-};
+// A clip, never null; or why the bytes are not one.
+using DecodedAudio = Result<AudioClipPtr>;
 
 // Decodes into a clip called `name`. Sounds of more than two channels are mixed down to one.
 DecodedAudio decodeAudio(std::span<const uint8_t> bytes, const std::string& name, const AudioLimits& limits = {});

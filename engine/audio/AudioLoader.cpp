@@ -40,7 +40,7 @@ void AudioLoader::work() {
         }
         DecodedAudio result = loadNow(job.request->path(), limits_);
         engine_.mainThread().post([job = std::move(job), result = std::move(result)]() mutable {
-            job.request->finish(std::move(result.clip), std::move(result.error));
+            job.request->finish(result ? std::move(*result) : nullptr, result.error());
             if (job.done) job.done(*job.request);
         });
     }
@@ -48,14 +48,14 @@ void AudioLoader::work() {
 
 DecodedAudio AudioLoader::loadNow(const std::filesystem::path& path, const AudioLimits& limits) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return {nullptr, "the file cannot be found"};
+    if (!std::filesystem::is_regular_file(path, ec)) return fail("the file cannot be found");
     auto size = std::filesystem::file_size(path, ec);
-    if (ec) return {nullptr, "the file cannot be read"};
-    if (size == 0) return {nullptr, "the file is empty"};
-    if (size > limits.maxFileBytes) return {nullptr, "the file is too large"};
+    if (ec) return fail("the file cannot be read");
+    if (size == 0) return fail("the file is empty");
+    if (size > limits.maxFileBytes) return fail("the file is too large");
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return {nullptr, "the file cannot be read"};
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return fail("the file cannot be read");
     return decodeAudio(bytes, path.stem().string(), limits);
 }
 

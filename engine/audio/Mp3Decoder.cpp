@@ -26,7 +26,7 @@ DecodedAudio Mp3Decoder::decode(std::span<const uint8_t> bytes, const std::strin
 
     int err = MPG123_OK;
     std::unique_ptr<mpg123_handle, Closer> h(mpg123_new(nullptr, &err));
-    if (!h) return {nullptr, std::string("MP3 decoder unavailable (") + mpg123_plain_strerror(err) + ")"};
+    if (!h) return fail(std::string("MP3 decoder unavailable (") + mpg123_plain_strerror(err) + ")");
     mpg123_param(h.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
     // Every rate and channel layout, always as 16-bit signed samples.
     mpg123_format_none(h.get());
@@ -35,8 +35,8 @@ DecodedAudio Mp3Decoder::decode(std::span<const uint8_t> bytes, const std::strin
     mpg123_rates(&rates, &rateCount);
     for (size_t i = 0; i < rateCount; ++i)
         mpg123_format(h.get(), rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open_feed(h.get()) != MPG123_OK) return {nullptr, mpgError(h.get())};
-    if (mpg123_feed(h.get(), bytes.data(), bytes.size()) != MPG123_OK) return {nullptr, mpgError(h.get())};
+    if (mpg123_open_feed(h.get()) != MPG123_OK) return fail(mpgError(h.get()));
+    if (mpg123_feed(h.get(), bytes.data(), bytes.size()) != MPG123_OK) return fail(mpgError(h.get()));
 
     std::unique_ptr<PcmBuffer> pcm;
     long rate = 0;
@@ -50,7 +50,7 @@ DecodedAudio Mp3Decoder::decode(std::span<const uint8_t> bytes, const std::strin
             int newChannels = 0, encoding = 0;
             mpg123_getformat(h.get(), &newRate, &newChannels, &encoding);
             if (pcm && (newRate != rate || newChannels != channels))
-                return {nullptr, "the MP3 changes its sample rate or channels part-way"};
+                return fail("the MP3 changes its sample rate or channels part-way");
             rate = newRate;
             channels = newChannels;
             if (!pcm) pcm = std::make_unique<PcmBuffer>(channels, limits.maxDecodedBytes);
@@ -58,13 +58,13 @@ DecodedAudio Mp3Decoder::decode(std::span<const uint8_t> bytes, const std::strin
         if (done > 0 && pcm) {
             auto* samples = reinterpret_cast<const int16_t*>(chunk.data());
             if (!pcm->append(samples, done / sizeof(int16_t) / size_t(channels)))
-                return {nullptr, "the decoded sound is too long"};
+                return fail("the decoded sound is too long");
         }
         if (r == MPG123_NEED_MORE || r == MPG123_DONE) break;
-        if (r != MPG123_OK && r != MPG123_NEW_FORMAT) return {nullptr, mpgError(h.get())};
+        if (r != MPG123_OK && r != MPG123_NEW_FORMAT) return fail(mpgError(h.get()));
     }
-    if (!pcm || pcm->frames() == 0) return {nullptr, "the file holds no sound"};
-    return {pcm->finish(name, int(rate)), {}};
+    if (!pcm || pcm->frames() == 0) return fail("the file holds no sound");
+    return pcm->finish(name, int(rate));
 }
 
 }  // namespace engine

@@ -54,9 +54,9 @@ DecodedAudio SndfileDecoder::decode(std::span<const uint8_t> bytes, const std::s
     MemoryFile file{bytes};
     SF_INFO info{};
     std::unique_ptr<SNDFILE, Closer> sf(sf_open_virtual(&io, SFM_READ, &info, &file));
-    if (!sf) return {nullptr, std::string("damaged audio data (") + sf_strerror(nullptr) + ")"};
+    if (!sf) return fail(std::string("damaged audio data (") + sf_strerror(nullptr) + ")");
     if (info.channels < 1 || info.samplerate < 1 || info.samplerate > AudioClip::maxSampleRate)
-        return {nullptr, "unsupported channel count or sample rate"};
+        return fail("unsupported channel count or sample rate");
     // Floating-point files louder than full scale are clipped instead of wrapping round.
     sf_command(sf.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 
@@ -65,12 +65,12 @@ DecodedAudio SndfileDecoder::decode(std::span<const uint8_t> bytes, const std::s
     for (;;) {
         sf_count_t got = sf_readf_short(sf.get(), chunk.data(), sf_count_t(chunkFrames));
         if (got <= 0) break;
-        if (!pcm.append(chunk.data(), size_t(got))) return {nullptr, "the decoded sound is too long"};
+        if (!pcm.append(chunk.data(), size_t(got))) return fail("the decoded sound is too long");
     }
-    if (sf_error(sf.get()) != SF_ERR_NO_ERROR) return {nullptr, std::string("damaged audio data (") + sf_strerror(sf.get()) + ")"};
-    if (pcm.frames() == 0) return {nullptr, "the file holds no sound"};
-    if (info.frames > 0 && sf_count_t(pcm.frames()) < info.frames) return {nullptr, "the file is cut short"};
-    return {pcm.finish(name, info.samplerate), {}};
+    if (sf_error(sf.get()) != SF_ERR_NO_ERROR) return fail(std::string("damaged audio data (") + sf_strerror(sf.get()) + ")");
+    if (pcm.frames() == 0) return fail("the file holds no sound");
+    if (info.frames > 0 && sf_count_t(pcm.frames()) < info.frames) return fail("the file is cut short");
+    return pcm.finish(name, info.samplerate);
 }
 
 }  // namespace engine

@@ -38,9 +38,22 @@ void onFatal(j_common_ptr info) {
     std::longjmp(decoderOf(info).jump, 1);
 }
 
-// Warnings stay quiet, except a file that ends early: libjpeg would pad it with grey and call it done.
+// Warnings stay quiet, except those of missing data: the file ends early ("premature end of JPEG file") or
+// its image data stops at a marker, the end marker among them ("premature end of data segment"). libjpeg
+// would pad the rest with grey and call it done.
 void onMessage(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) decoderOf(info).truncated = true;
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) decoderOf(info).truncated = true;
+}
+
+// A progressive file that stops between its scans gives no warning: the coefficients its missing scans
+// would have refined are still marked unknown (-1) or short of full precision.
+bool missingScans(const jpeg_decompress_struct& info) {
+    if (!info.progressive_mode || !info.coef_bits) return false;
+    for (int c = 0; c < info.num_components; ++c)
+        for (int k = 0; k < DCTSIZE2; ++k)
+            if (info.coef_bits[c][k] != 0) return true;
+    return false;
 }
 
 void cmykRowToRgba(const uint8_t* in, uint8_t* out, unsigned width, bool inverted) {
@@ -56,23 +69,19 @@ void cmykRowToRgba(const uint8_t* in, uint8_t* out, unsigned width, bool inverte
 
 }  // namespace
 
-Picture decodeJpeg(const uint8_t* data, size_t size, const PictureLimits& limits) {
-    Picture out;
+Result<Picture> decodeJpeg(const uint8_t* data, size_t size, const PictureLimits& limits) {
     const auto d = std::make_unique<JpegDecoder>();
     d->info.err = jpeg_std_error(&d->errors);
     d->errors.error_exit = onFatal;
     d->errors.emit_message = onMessage;
     d->info.client_data = d.get();
-    if (setjmp(d->jump)) {
-        out.error = d->error;
-        return out;
-    }
+    if (setjmp(d->jump)) return fail(d->error);
     jpeg_create_decompress(&d->info);
     d->created = true;
     jpeg_mem_src(&d->info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d->info, TRUE);
-    out.error = checkPictureSize(d->info.image_width, d->info.image_height, limits);
-    if (!out.ok()) return out;
+    if (std::string tooLarge = checkPictureSize(d->info.image_width, d->info.image_height, limits); !tooLarge.empty())
+        return fail(tooLarge);
 
     const bool cmyk = d->info.jpeg_color_space == JCS_CMYK || d->info.jpeg_color_space == JCS_YCCK;
     d->info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
@@ -87,11 +96,11 @@ Picture decodeJpeg(const uint8_t* data, size_t size, const PictureLimits& limits
         if (cmyk) cmykRowToRgba(d->row.data(), target, width, d->info.saw_Adobe_marker);
         if (d->truncated) break;
     }
-    if (d->truncated || d->info.output_scanline < d->info.output_height) {
-        out.error = "broken JPEG: the file ends early";
-        return out;
-    }
+    if (d->truncated || d->info.output_scanline < d->info.output_height || missingScans(d->info))
+        return fail("broken JPEG: the file ends early");
     jpeg_finish_decompress(&d->info);
+    if (d->truncated) return fail("broken JPEG: the file ends early");
+    Picture out;
     out.width = int(width);
     out.height = int(d->info.output_height);
     out.rgba = std::move(d->pixels);

@@ -4,6 +4,6 @@
 
 namespace engine::detail {
 
-Picture decodeJpeg(const uint8_t* data, size_t size, const PictureLimits& limits);
+Result<Picture> decodeJpeg(const uint8_t* data, size_t size, const PictureLimits& limits);
 
 }  // namespace engine::detail

@@ -15,19 +15,17 @@ PictureFormat detectPictureFormat(const uint8_t* data, size_t size) {
     return PictureFormat::Unknown;
 }
 
-Picture decodePicture(const uint8_t* data, size_t size, const PictureLimits& limits) {
+Result<Picture> decodePicture(const uint8_t* data, size_t size, const PictureLimits& limits) {
     switch (detectPictureFormat(data, size)) {
         case PictureFormat::Png: return detail::decodePng(data, size, limits);
         case PictureFormat::Jpeg: return detail::decodeJpeg(data, size, limits);
         case PictureFormat::Unknown: break;
     }
-    Picture p;
-    p.error = "not a PNG or JPEG picture";
-    return p;
+    return fail("not a PNG or JPEG picture");
 }
 
-std::vector<uint8_t> encodePng(const uint8_t* rgba, int width, int height) {
-    if (!rgba || width <= 0 || height <= 0) return {};
+Result<std::vector<uint8_t>> encodePng(const uint8_t* rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) return fail("no pixels to encode");
     return detail::encodePngImpl(rgba, width, height);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 enum class PictureFormat { Unknown, Png, Jpeg };
@@ -22,18 +24,17 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
-    std::string error;  // empty when decoding succeeded
-
-    bool ok() const { return error.empty(); }
 };
 
 PictureFormat detectPictureFormat(const uint8_t* data, size_t size);
-Picture decodePicture(const uint8_t* data, size_t size, const PictureLimits& limits = {});
-inline Picture decodePicture(const std::vector<uint8_t>& bytes, const PictureLimits& limits = {}) {
+// A file whose pixel data is damaged or missing (cut short, even if it still ends with its end marker) is
+// refused, never padded out.
+Result<Picture> decodePicture(const uint8_t* data, size_t size, const PictureLimits& limits = {});
+inline Result<Picture> decodePicture(const std::vector<uint8_t>& bytes, const PictureLimits& limits = {}) {
     return decodePicture(bytes.data(), bytes.size(), limits);
 }
 
-// PNG file bytes of RGBA8 pixels (rows from the top down); empty on failure.
-std::vector<uint8_t> encodePng(const uint8_t* rgba, int width, int height);
+// PNG file bytes of RGBA8 pixels (rows from the top down).
+Result<std::vector<uint8_t>> encodePng(const uint8_t* rgba, int width, int height);
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine::detail {
 
-Picture decodePng(const uint8_t* data, size_t size, const PictureLimits& limits);
-std::vector<uint8_t> encodePngImpl(const uint8_t* rgba, int width, int height);
+Result<Picture> decodePng(const uint8_t* data, size_t size, const PictureLimits& limits);
+Result<std::vector<uint8_t>> encodePngImpl(const uint8_t* rgba, int width, int height);
 
 }  // namespace engine::detail

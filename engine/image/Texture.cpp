@@ -14,21 +14,19 @@ Texture::Texture(int width, int height, Color fill) {
     for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = c[i % 4];
 }
 
-std::shared_ptr<Texture> Texture::decode(const std::vector<uint8_t>& bytes, std::string name, std::string* error,
-                                         const PictureLimits& limits) {
+Result<std::shared_ptr<Texture>> Texture::decode(const std::vector<uint8_t>& bytes, std::string name,
+                                                 const PictureLimits& limits) {
     auto t = std::make_shared<Texture>();
-    if (!t->loadImage(bytes, error, limits)) return nullptr;
+    if (auto loaded = t->loadImage(bytes, limits); !loaded) return fail(loaded.error());
     t->name_ = std::move(name);
     return t;
 }
 
-bool Texture::loadImage(const std::vector<uint8_t>& bytes, std::string* error, const PictureLimits& limits) {
-    Picture p = decodePicture(bytes, limits);
-    if (!p.ok()) {
-        if (error) *error = p.error;
-        return false;
-    }
-    return setPixels(p.width, p.height, std::move(p.rgba));
+Result<void> Texture::loadImage(const std::vector<uint8_t>& bytes, const PictureLimits& limits) {
+    auto p = decodePicture(bytes, limits);
+    if (!p) return fail(p.error());
+    if (!setPixels(p->width, p->height, std::move(p->rgba))) return fail("the decoded picture has no pixels");
+    return {};
 }
 
 bool Texture::setPixels(int width, int height, std::vector<uint8_t> rgba) {

@@ -29,11 +29,11 @@ public:
     // A texture of the given size filled with one colour.
     Texture(int width, int height, Color fill = Color::white());
 
-    // Decodes PNG or JPEG bytes; nullptr (and the reason in *error) when they are not a picture that fits.
-    static std::shared_ptr<Texture> decode(const std::vector<uint8_t>& bytes, std::string name = {},
-                                           std::string* error = nullptr, const PictureLimits& limits = {});
+    // Decodes PNG or JPEG bytes; the reason when they are not a picture that fits.
+    static Result<std::shared_ptr<Texture>> decode(const std::vector<uint8_t>& bytes, std::string name = {},
+                                                   const PictureLimits& limits = {});
     // Replaces size and pixels with the decoded bytes; on failure the texture is left as it was.
-    bool loadImage(const std::vector<uint8_t>& bytes, std::string* error = nullptr, const PictureLimits& limits = {});
+    Result<void> loadImage(const std::vector<uint8_t>& bytes, const PictureLimits& limits = {});
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -46,7 +46,7 @@ public:
     // x from the left, y from the top; outside the picture reads as clear.
     Color getPixel(int x, int y) const;
     void setPixel(int x, int y, Color c);
-    std::vector<uint8_t> encodeToPng() const { return encodePng(pixels_.data(), width_, height_); }
+    Result<std::vector<uint8_t>> encodeToPng() const { return encodePng(pixels_.data(), width_, height_); }
 
     // Counts changes to the pixels, so a back end knows when to upload again.
     uint64_t version() const { return version_; }

@@ -39,8 +39,8 @@ std::string Base64::encode(const Bytes& bytes) {
     return out;
 }
 
-std::optional<Bytes> Base64::decode(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
+Result<Bytes> Base64::decode(std::string_view text) {
+    if (text.size() % 4 != 0) return fail("the Base64 text's length is not a multiple of four");
     Bytes out;
     out.reserve(text.size() / 4 * 3);
     for (size_t i = 0; i < text.size(); i += 4) {
@@ -50,14 +50,14 @@ std::optional<Bytes> Base64::decode(std::string_view text) {
         uint32_t v = 0;
         for (int k = 0; k < 4; ++k) {
             int8_t d = k >= 4 - pad ? 0 : table[uint8_t(text[i + size_t(k)])];
-            if (d < 0) return std::nullopt;
+            if (d < 0) return fail("the Base64 text holds a character outside the alphabet");
             v = v << 6 | uint32_t(d);
         }
         out.push_back(uint8_t(v >> 16));
         if (pad < 2) out.push_back(uint8_t(v >> 8));
         if (pad < 1) out.push_back(uint8_t(v));
         // Bits that padding leaves over must be zero, so each text decodes from exactly one form.
-        if ((pad == 1 && (v & 0xFF)) || (pad == 2 && (v & 0xFFFF))) return std::nullopt;
+        if ((pad == 1 && (v & 0xFF)) || (pad == 2 && (v & 0xFFFF))) return fail("the Base64 text has bits set past its end");
     }
     return out;
 }

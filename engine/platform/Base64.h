@@ -1,10 +1,10 @@
 #pragma once
 // Standard Base64 (A-Z a-z 0-9 + /, "=" padding, no line breaks). Decoding is strict: any other character,
-// a length that is not a multiple of four, misplaced padding or non-zero spare bits give nothing.
-#include <optional>
+// a length that is not a multiple of four, misplaced padding or non-zero spare bits fail with a text.
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
 #include "engine/platform/Bytes.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ namespace engine {
 class Base64 {
 public:
     static std::string encode(const Bytes& bytes);
-    static std::optional<Bytes> decode(std::string_view text);
+    static Result<Bytes> decode(std::string_view text);
 };
 
 }  // namespace engine

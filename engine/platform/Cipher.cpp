@@ -13,9 +13,8 @@ struct ContextFree {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-CipherResult fail(std::string text) { return {false, {}, std::move(text)}; }
 
-CipherResult run(const Bytes& key, const Bytes& iv, const Bytes& input, bool encrypt) {
+Result<Bytes> run(const Bytes& key, const Bytes& iv, const Bytes& input, bool encrypt) {
     if (key.size() != Cipher::keySize) return fail("the key must be 32 bytes");
     if (iv.size() != Cipher::ivSize) return fail("the initialisation vector must be 16 bytes");
     if (!encrypt && (input.empty() || input.size() % Cipher::blockSize != 0))
@@ -32,15 +31,15 @@ CipherResult run(const Bytes& key, const Bytes& iv, const Bytes& input, bool enc
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1)
         return fail(encrypt ? "the cipher failed" : "bad padding");
     out.resize(size_t(written + last));
-    return {true, std::move(out), {}};
+    return out;
 }
 
 }  // namespace
 
 Cipher::Cipher(Bytes key) : key_(std::move(key)) {}
 
-CipherResult Cipher::encrypt(const Bytes& plaintext, const Bytes& iv) const { return run(key_, iv, plaintext, true); }
-CipherResult Cipher::decrypt(const Bytes& ciphertext, const Bytes& iv) const { return run(key_, iv, ciphertext, false); }
+Result<Bytes> Cipher::encrypt(const Bytes& plaintext, const Bytes& iv) const { return run(key_, iv, plaintext, true); }
+Result<Bytes> Cipher::decrypt(const Bytes& ciphertext, const Bytes& iv) const { return run(key_, iv, ciphertext, false); }
 
 Bytes Cipher::newIv() const {
     if (ivSource_) return ivSource_();

@@ -5,16 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/platform/Bytes.h"
 
 namespace engine {
-
-struct CipherResult {
-    bool ok = false;
-    Bytes bytes;
-    std::string error;
-    explicit operator bool() const { return ok; }
-};
 
 class Cipher {
 public:
@@ -25,8 +19,8 @@ public:
 
     explicit Cipher(Bytes key);
 
-    CipherResult encrypt(const Bytes& plaintext, const Bytes& iv) const;
-    CipherResult decrypt(const Bytes& ciphertext, const Bytes& iv) const;
+    Result<Bytes> encrypt(const Bytes& plaintext, const Bytes& iv) const;
+    Result<Bytes> decrypt(const Bytes& ciphertext, const Bytes& iv) const;
 
     Bytes newIv() const;
     // Tests give a fixed source; an empty function goes back to the cryptographic one.

@@ -1,11 +1,13 @@
 #include "engine/platform/DataFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
 #include <unistd.h>
 
-#include "engine/core/Log.h"
+#include <vector>
+
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -28,21 +30,29 @@ std::filesystem::path DataFolder::defaultRoot() {
     return base / ".local" / "share" / std::string(gameFolderName);
 }
 
+DataFolder::Argument DataFolder::readArgument(std::span<const std::string_view> args, size_t at) {
+    if (at >= args.size()) return {};
+    std::string_view arg = args[at];
+    if (arg == option) {
+        if (at + 1 >= args.size() || args[at + 1].empty()) return {1, {}, std::string(option) + " needs a folder"};
+        return {2, std::string(args[at + 1]), {}};
+    }
+    if (arg.size() > option.size() && arg.substr(0, option.size()) == option && arg[option.size()] == '=') {
+        if (arg.size() == option.size() + 1) return {1, {}, std::string(option) + " needs a folder"};
+        return {1, std::string(arg.substr(option.size() + 1)), {}};
+    }
+    return {};
+}
+
 std::filesystem::path DataFolder::fromArguments(int argc, const char* const* argv) {
-    constexpr std::string_view flag = "--data-dir";
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == flag && i + 1 < argc) return argv[i + 1];
-        if (arg.size() > flag.size() + 1 && arg.substr(0, flag.size()) == flag && arg[flag.size()] == '=')
-            return std::string(arg.substr(flag.size() + 1));
+    std::vector<std::string_view> args(argv, argv + std::max(argc, 0));
+    for (size_t i = 1; i < args.size(); ++i) {
+        Argument found = readArgument(args, i);
+        if (found.taken && found.error.empty()) return found.folder;
     }
     return defaultRoot();
 }
 
-bool DataFolder::ensureExists() const {
-    auto result = Files::createFolders(root_);
-    if (!result) Log::error("Cannot create the data folder: ", result.error);
-    return result.ok;
-}
+Result<void> DataFolder::ensureExists() const { return Files::createFolders(root_); }
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <random>
 
-#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -20,9 +19,12 @@ std::string errnoText(const char* what, const fs::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
+constexpr std::string_view temporaryMark = ".tmp-";
+
+// ".<target name>.tmp-<digits>", recognised again by Files::isTemporaryName.
 fs::path temporaryBeside(const fs::path& target) {
     static thread_local std::mt19937_64 gen{std::random_device{}()};
-    auto name = "." + target.filename().string() + ".tmp-" + std::to_string(gen() % 1000000000ull);
+    auto name = "." + target.filename().string() + std::string(temporaryMark) + std::to_string(gen() % 1000000000ull);
     return target.parent_path() / name;
 }
 
@@ -39,11 +41,11 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
-FileResult writeAtomically(const fs::path& target, const uint8_t* data, size_t size) {
-    if (target.filename().empty()) return FileResult::failure("no file name in " + target.string());
+Result<void> writeAtomically(const fs::path& target, const uint8_t* data, size_t size) {
+    if (target.filename().empty()) return fail("no file name in " + target.string());
     fs::path temp = temporaryBeside(target);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return FileResult::failure(errnoText("cannot create", temp));
+    if (fd < 0) return fail(errnoText("cannot create", temp));
     bool ok = writeAll(fd, data, size);
     std::string error = ok ? "" : errnoText("cannot write", temp);
     if (ok && ::fsync(fd) != 0) {
@@ -59,7 +61,8 @@ FileResult writeAtomically(const fs::path& target, const uint8_t* data, size_t s
         error = errnoText("cannot replace", target);
     }
     if (!ok) ::unlink(temp.c_str());
-    return ok ? FileResult{} : FileResult::failure(error);
+    if (!ok) return fail(error);
+    return {};
 }
 
 template <class Match>
@@ -95,47 +98,65 @@ bool Files::isFolder(const Path& path) {
     return fs::is_directory(path, ec);
 }
 
-std::optional<Bytes> Files::readAllBytes(const Path& path) {
-    if (!isFile(path)) return std::nullopt;
+Result<Bytes> Files::readAllBytes(const Path& path) {
+    if (!isFile(path)) return fail(path.string() + (exists(path) ? " is not a file" : " does not exist"));
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return fail(errnoText("cannot open", path));
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) return fail(errnoText("cannot read", path));
     return bytes;
 }
 
-std::optional<std::string> Files::readAllText(const Path& path) {
+Result<std::string> Files::readAllText(const Path& path) {
     auto bytes = readAllBytes(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return fail(bytes.error());
     return toText(*bytes);
 }
 
-FileResult Files::writeAllBytes(const Path& path, const Bytes& bytes) {
-    auto result = writeAtomically(path, bytes.data(), bytes.size());
-    if (!result) Log::warning("Failed to write ", path.string(), ": ", result.error);
-    return result;
+Result<void> Files::writeAllBytes(const Path& path, const Bytes& bytes) {
+    return writeAtomically(path, bytes.data(), bytes.size());
 }
 
-FileResult Files::writeAllText(const Path& path, std::string_view text) {
-    auto result = writeAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (!result) Log::warning("Failed to write ", path.string(), ": ", result.error);
-    return result;
+Result<void> Files::writeAllText(const Path& path, std::string_view text) {
+    return writeAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-FileResult Files::deleteFile(const Path& path) {
+bool Files::isTemporaryName(std::string_view name) {
+    size_t mark = name.rfind(temporaryMark);
+    if (name.size() < 2 || name.front() != '.' || mark == std::string_view::npos || mark < 2) return false;
+    std::string_view digits = name.substr(mark + temporaryMark.size());
+    return !digits.empty() && digits.size() <= 10 &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+size_t Files::removeStaleTemporaries(const Path& folder) {
+    std::vector<Path> stale;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code sec;
+        if (fs::is_regular_file(it->symlink_status(sec)) && !sec && isTemporaryName(it->path().filename().string()))
+            stale.push_back(it->path());
+    }
+    size_t removed = 0;
+    for (const auto& path : stale)
+        if (fs::remove(path, ec)) ++removed;
+    return removed;
+}
+
+Result<void> Files::deleteFile(const Path& path) {
     std::error_code ec;
     auto status = fs::symlink_status(path, ec);
     if (ec || !fs::exists(status)) return {};
-    if (fs::is_directory(status)) return FileResult::failure(path.string() + " is a folder");
-    if (!fs::remove(path, ec)) return FileResult::failure(ec ? ec.message() : "cannot delete " + path.string());
+    if (fs::is_directory(status)) return fail(path.string() + " is a folder");
+    if (!fs::remove(path, ec)) return fail(ec ? ec.message() : "cannot delete " + path.string());
     return {};
 }
 
-FileResult Files::createFolders(const Path& path) {
+Result<void> Files::createFolders(const Path& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (ec) return FileResult::failure("cannot create " + path.string() + ": " + ec.message());
-    if (!fs::is_directory(path, ec)) return FileResult::failure(path.string() + " is not a folder");
+    if (ec) return fail("cannot create " + path.string() + ": " + ec.message());
+    if (!fs::is_directory(path, ec)) return fail(path.string() + " is not a folder");
     return {};
 }
 
@@ -150,11 +171,11 @@ std::vector<Files::Path> Files::subFolders(const Path& folder) {
     return out;
 }
 
-FileResult Files::deleteRecursive(const Path& folder) {
+Result<void> Files::deleteRecursive(const Path& folder) {
     // std::filesystem::remove_all removes a link itself and does not follow it.
     std::error_code ec;
     fs::remove_all(folder, ec);
-    if (ec) return FileResult::failure("cannot delete " + folder.string() + ": " + ec.message());
+    if (ec) return fail("cannot delete " + folder.string() + ": " + ec.message());
     return {};
 }
 

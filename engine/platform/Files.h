@@ -1,24 +1,16 @@
 #pragma once
 // File operations of the game. Every write goes through writeAllBytes: a temporary file beside the target,
 // flushed to disk and renamed over it, so a failed or interrupted write leaves the old file as it was.
-// Nothing here throws; failures come back as a FileResult (and writes also log a warning).
+// Nothing here throws or logs; failures come back as a Result with the reason.
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/platform/Bytes.h"
 
 namespace engine {
-
-struct FileResult {
-    bool ok = true;
-    std::string error;  // empty when ok
-
-    explicit operator bool() const { return ok; }
-    static FileResult failure(std::string text) { return {false, std::move(text)}; }
-};
 
 class Files {
 public:
@@ -28,19 +20,24 @@ public:
     static bool isFile(const Path& path);
     static bool isFolder(const Path& path);
 
-    static std::optional<Bytes> readAllBytes(const Path& path);
+    static Result<Bytes> readAllBytes(const Path& path);
     // The file's bytes as they are (no decoding); see LineReader for text read by lines.
-    static std::optional<std::string> readAllText(const Path& path);
-    static FileResult writeAllBytes(const Path& path, const Bytes& bytes);
-    static FileResult writeAllText(const Path& path, std::string_view text);
+    static Result<std::string> readAllText(const Path& path);
+    static Result<void> writeAllBytes(const Path& path, const Bytes& bytes);
+    static Result<void> writeAllText(const Path& path, std::string_view text);
     // Deletes one file (not a folder); a missing file is not a failure.
-    static FileResult deleteFile(const Path& path);
+    static Result<void> deleteFile(const Path& path);
+    // Whether `name` is the name of a temporary file the writes above leave while they run.
+    static bool isTemporaryName(std::string_view name);
+    // Deletes the temporary files a write killed part-way left directly in `folder`: regular files with the
+    // temporary name only (links are never followed nor removed). Returns how many were removed.
+    static size_t removeStaleTemporaries(const Path& folder);
 
-    static FileResult createFolders(const Path& path);
+    static Result<void> createFolders(const Path& path);
     // Immediate sub-folders, sorted by name. Links to folders are not followed.
     static std::vector<Path> subFolders(const Path& folder);
     // Deletes a folder and everything in it. A symbolic link inside is removed itself, never followed.
-    static FileResult deleteRecursive(const Path& folder);
+    static Result<void> deleteRecursive(const Path& folder);
 
     // Files below `root` at any depth whose file name matches `pattern` ('*' and '?', case-sensitive), sorted
     // by path. Linked folders are not entered, so link cycles cannot trap the search.

@@ -40,11 +40,13 @@ Json number(float value) {
     return shortest;
 }
 
+bool fitsFloat(double value) { return std::isfinite(value) && std::fabs(value) < floatOverflow; }
+
 bool read(const Json& object, std::string_view key, float& field) {
     const Json* m = member(object, key);
     if (!m || !m->is_number()) return false;
     double d = m->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) >= floatOverflow) return false;
+    if (!fitsFloat(d)) return false;
     field = float(d);
     return true;
 }

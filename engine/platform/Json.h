@@ -1,15 +1,18 @@
 #pragma once
-// JSON of plain records: members kept in the order they were written, floats written so they read back to
-// the same single-precision value, and reading that never throws out of the game.
+// JSON of plain records: members kept in the order they were written (and found through an index, so an object
+// of n members reads in time linear in n), floats written so they read back to the same single-precision value,
+// and reading that never throws out of the game.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonObjectMap.h"
+
 namespace engine {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::basic_json<JsonObjectMap>;
 
 namespace json {
 
@@ -26,6 +29,8 @@ ParseResult parse(std::string_view text);
 // A JSON number holding the shortest decimal that reads back as exactly `value` ("0.1", not
 // "0.10000000149011612"). A non-finite float becomes null, as JSON has no such number.
 Json number(float value);
+// Whether `value` is finite and rounds to a finite float.
+bool fitsFloat(double value);
 
 // Reads member `key` into `field` if it is present and of a fitting type; otherwise leaves `field` alone.
 // Returns whether it was read. This is how a record read from text keeps the members the text lacks.

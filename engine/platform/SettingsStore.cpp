@@ -14,23 +14,34 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 void SettingsStore::load() {
     if (!Files::exists(file_)) return;
     auto text = Files::readAllText(file_);
-    auto parsed = text ? json::parse(*text) : json::ParseResult{std::nullopt, "cannot read the file"};
+    auto parsed = text ? json::parse(*text) : json::ParseResult{std::nullopt, text.error()};
     if (!parsed || !parsed.value->is_object()) {
         Log::warning("Settings file ", file_.string(), " is damaged (",
                      parsed ? std::string("not an object") : parsed.error, "); starting with empty settings");
         return;
     }
     for (const auto& [key, v] : parsed.value->items()) {
-        if (v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
-            v.get<int64_t>() <= std::numeric_limits<int>::max())
-            values_[key] = int(v.get<int64_t>());
-        else if (v.is_number_float() && std::isfinite(v.get<double>()))
-            values_[key] = float(v.get<double>());
-        else if (v.is_string())
-            values_[key] = v.get<std::string>();
+        if (auto value = valueOf(v))
+            values_[key] = std::move(*value);
         else
             Log::warning("Settings file ", file_.string(), ": ignoring key \"", key, "\" of unknown kind");
     }
+}
+
+// A number that does not fit the type it is read as (an int beyond 32 bits, a float beyond the float range)
+// is no value, like a damaged one.
+std::optional<SettingsStore::Value> SettingsStore::valueOf(const Json& v) {
+    constexpr int64_t low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() <= uint64_t(high)) return int(v.get<uint64_t>());
+    } else if (v.is_number_integer()) {
+        if (v.get<int64_t>() >= low && v.get<int64_t>() <= high) return int(v.get<int64_t>());
+    } else if (v.is_number_float()) {
+        if (json::fitsFloat(v.get<double>())) return float(v.get<double>());
+    } else if (v.is_string()) {
+        return v.get<std::string>();
+    }
+    return std::nullopt;
 }
 
 int SettingsStore::getInt(const std::string& key, int defaultValue) const {
@@ -58,7 +69,7 @@ bool SettingsStore::hasKey(const std::string& key) const { return values_.count(
 void SettingsStore::deleteKey(const std::string& key) { values_.erase(key); }
 void SettingsStore::deleteAll() { values_.clear(); }
 
-bool SettingsStore::save() {
+Result<void> SettingsStore::save() {
     Json out = Json::object();
     for (const auto& [key, value] : values_) {
         if (auto* i = std::get_if<int>(&value))
@@ -69,8 +80,11 @@ bool SettingsStore::save() {
         else
             out[key] = std::get<std::string>(value);
     }
-    if (!file_.parent_path().empty() && !Files::isFolder(file_.parent_path())) Files::createFolders(file_.parent_path());
-    return Files::writeAllText(file_, json::write(out, true)).ok;
+    if (!file_.parent_path().empty() && !Files::isFolder(file_.parent_path())) {
+        auto created = Files::createFolders(file_.parent_path());
+        if (!created) return created;
+    }
+    return Files::writeAllText(file_, json::write(out, true));
 }
 
 }  // namespace engine

@@ -4,10 +4,13 @@
 // time: setting it with another type replaces the value, and a getter of another type gives its default.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Result.h"
+#include "engine/platform/Json.h"
 
 namespace engine {
 
@@ -29,14 +32,15 @@ public:
     bool hasKey(const std::string& key) const;
     void deleteKey(const std::string& key);
     void deleteAll();
-    // Writes the store out; false (and a logged warning) when the file could not be written.
-    bool save();
+    // Writes the store out; the reason when the file could not be written.
+    Result<void> save();
 
     const std::filesystem::path& file() const { return file_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
     void load();
+    static std::optional<Value> valueOf(const Json& stored);
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;

@@ -1,5 +1,6 @@
 #include "engine/platform/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -60,6 +61,31 @@ std::string Utf8::sanitize(std::string_view text) {
         }
     }
     return out;
+}
+
+size_t Utf8::length(std::string_view text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) i += std::max<size_t>(validSequence(text, i), 1);
+    return count;
+}
+
+void Utf8::popBack(std::string& text) {
+    if (text.empty()) return;
+    // A valid sequence is at most four bytes: look for one that ends the text, else drop the last byte alone.
+    for (size_t back = std::min<size_t>(4, text.size()); back > 1; --back) {
+        size_t start = text.size() - back;
+        if (validSequence(text, start) == back) {
+            text.erase(start);
+            return;
+        }
+    }
+    text.pop_back();
+}
+
+std::string_view Utf8::prefix(std::string_view text, size_t n) {
+    size_t i = 0;
+    for (size_t count = 0; i < text.size() && count < n; ++count) i += std::max<size_t>(validSequence(text, i), 1);
+    return text.substr(0, i);
 }
 
 }  // namespace engine

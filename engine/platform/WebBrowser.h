@@ -1,8 +1,7 @@
 #pragma once
-// Opening a web page in the system browser. Only http and https addresses are opened; any other scheme (or
-// an address with blanks or control characters) is refused and logged.
+// Opening a web page in the system browser. Only addresses that pass WebAddress::isWeb are opened; any other
+// is refused and logged.
 #include <string>
-#include <string_view>
 
 #include "engine/core/Engine.h"
 
@@ -12,8 +11,6 @@ class WebBrowser : public Service {
 public:
     // True when the address was handed on.
     virtual bool openUrl(const std::string& url) = 0;
-
-    static bool isWebAddress(std::string_view url);
 
 protected:
     // Logs the refusal; the common check of every browser.

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/platform/WebAddress.h"
 
 namespace engine {
 namespace {
@@ -20,13 +20,6 @@ bool isPicture(const Bytes& b) {
     static const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (b.size() >= 8 && std::equal(png, png + 8, b.begin())) return true;
     return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
-}
-
-std::string schemeOf(const std::string& url) {
-    auto colon = url.find("://");
-    std::string s = colon == std::string::npos ? "" : url.substr(0, colon);
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 }  // namespace
@@ -77,22 +70,17 @@ WebRequests::~WebRequests() {
     curl_multi_cleanup(impl_->multi);
 }
 
-std::shared_ptr<WebRequest> WebRequests::get(const std::string& url, WebContent content, Callback done) {
+Result<std::shared_ptr<WebRequest>> WebRequests::get(const std::string& url, WebContent content, Callback done) {
     return get(url, content, defaults_, std::move(done));
 }
 
-std::shared_ptr<WebRequest> WebRequests::get(const std::string& url, WebContent content,
-                                             const WebRequestOptions& options, Callback done) {
-    auto request = std::make_shared<WebRequest>(url, content);
-    std::string scheme = schemeOf(url);
-    if (scheme != "http" && scheme != "https" && scheme != "file") {
-        // Failed at once, but answered in a later frame like every request.
-        request->finish(0, {}, "unsupported address: " + url);
-        if (done) engine_.mainThread().post([done, request] { done(*request); });
-        return request;
-    }
+Result<std::shared_ptr<WebRequest>> WebRequests::get(const std::string& url, WebContent content,
+                                                     const WebRequestOptions& options, Callback done) {
+    if (!WebAddress::isWeb(url) && !WebAddress::isLocalFile(url)) return fail("unsupported address: " + url);
     auto t = std::make_unique<Transfer>();
     t->easy = curl_easy_init();
+    if (!t->easy) return fail("cannot start a web request");
+    auto request = std::make_shared<WebRequest>(url, content);
     t->owner = request;
     t->done = std::move(done);
     t->maxBytes = options.maxBytes;
@@ -154,7 +142,6 @@ void WebRequests::poll() {
             if (error.empty() && owner->content() == WebContent::Picture && !isPicture(t->body))
                 error = "the response is not a PNG or JPEG picture";
             owner->finish(status, error.empty() ? std::move(t->body) : Bytes{}, error);
-            if (!error.empty()) Log::warning("Web request ", owner->url(), " failed: ", error);
             if (t->done) {
                 std::weak_ptr<WebRequest> weak = owner;
                 engine_.mainThread().post([done = std::move(t->done), weak] {

@@ -1,6 +1,7 @@
 #pragma once
 // Web requests (GET) on one curl multi handle, advanced in poll() once a frame without blocking. Addresses
-// may be http, https (certificates checked) or file://. Each request has a time-out and a cap on its body; a
+// must pass WebAddress::isWeb (https certificates are checked) or WebAddress::isLocalFile; any other is
+// refused at once. Each request has a time-out and a cap on its body; a
 // non-2xx status, a transport error, a time-out or a body over the cap fails with a text.
 #include <cstddef>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Result.h"
 #include "engine/platform/WebRequest.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ struct WebRequestOptions {
 class WebRequests : public Service {
 public:
     // Called on the main thread (through the main-thread queue) when the request is done, unless the request
-    // was cancelled or released first.
+    // was cancelled or released first. A request refused by get() is never called back.
     using Callback = std::function<void(const WebRequest&)>;
 
     explicit WebRequests(Engine& engine, WebRequestOptions defaults = {});
@@ -29,10 +31,11 @@ public:
     WebRequests(const WebRequests&) = delete;
     WebRequests& operator=(const WebRequests&) = delete;
 
-    std::shared_ptr<WebRequest> get(const std::string& url, WebContent content = WebContent::Raw,
-                                    Callback done = {});
-    std::shared_ptr<WebRequest> get(const std::string& url, WebContent content, const WebRequestOptions& options,
-                                    Callback done = {});
+    // The request in flight, or why it could not start (a refused address).
+    Result<std::shared_ptr<WebRequest>> get(const std::string& url, WebContent content = WebContent::Raw,
+                                            Callback done = {});
+    Result<std::shared_ptr<WebRequest>> get(const std::string& url, WebContent content,
+                                            const WebRequestOptions& options, Callback done = {});
 
     void poll() override;
     // Transfers in flight.

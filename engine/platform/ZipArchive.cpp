@@ -28,7 +28,6 @@ struct Entry {
     bool folder;
 };
 
-ZipResult fail(std::string text, uint64_t written = 0) { return {false, std::move(text), written}; }
 
 // Why an entry name may not be extracted, or empty when it may.
 std::string badName(std::string_view name) {
@@ -100,7 +99,7 @@ std::string extractFile(zip_t* z, const Entry& e, const fs::path& place, uint64_
 
 }  // namespace
 
-ZipResult ZipArchive::extract(const fs::path& archive, const fs::path& target, const ZipLimits& limits) {
+Result<uint64_t> ZipArchive::extract(const fs::path& archive, const fs::path& target, const ZipLimits& limits) {
     int code = 0;
     ZipPtr z(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!z) {
@@ -142,19 +141,19 @@ ZipResult ZipArchive::extract(const fs::path& archive, const fs::path& target, c
     for (size_t k = 0; k < entries.size(); ++k)
         if (auto why = placeFor(root, entries[k].name, places[k]); !why.empty()) return fail(why);
 
-    ZipResult result{true, {}, 0};
+    uint64_t written = 0;
     uint64_t budget = limits.maxTotalBytes;
     for (size_t k = 0; k < entries.size(); ++k) {
         if (entries[k].folder) {
             fs::create_directories(places[k], ec);
-            if (ec) return fail("cannot create " + places[k].string() + ": " + ec.message(), result.filesWritten);
+            if (ec) return fail("cannot create " + places[k].string() + ": " + ec.message());
             continue;
         }
         if (auto why = extractFile(z.get(), entries[k], places[k], budget); !why.empty())
-            return fail(why, result.filesWritten);
-        ++result.filesWritten;
+            return fail(why);
+        ++written;
     }
-    return result;
+    return written;
 }
 
 }  // namespace engine

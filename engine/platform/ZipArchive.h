@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 struct ZipLimits {
@@ -14,17 +16,11 @@ struct ZipLimits {
     uint64_t maxEntries = 20000;
 };
 
-struct ZipResult {
-    bool ok = false;
-    std::string error;
-    uint64_t filesWritten = 0;
-    explicit operator bool() const { return ok; }
-};
-
 class ZipArchive {
 public:
-    // Creates `target` if needed. Files already there with an entry's name are replaced.
-    static ZipResult extract(const std::filesystem::path& archive, const std::filesystem::path& target,
+    // Creates `target` if needed. Files already there with an entry's name are replaced. Gives the number of
+    // files written; a failure part-way leaves the files written before it.
+    static Result<uint64_t> extract(const std::filesystem::path& archive, const std::filesystem::path& target,
                              const ZipLimits& limits = {});
 };
 

@@ -1,14 +1,14 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Utf8.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 
 void InputField::set(std::string t, bool notify) {
-    t = utf8::sanitize(t);
-    if (characterLimit > 0) t = std::string(utf8::prefix(t, size_t(characterLimit)));
+    t = Utf8::sanitize(t);
+    if (characterLimit > 0) t = std::string(Utf8::prefix(t, size_t(characterLimit)));
     if (t == text_) return;
     text_ = std::move(t);
     updateVisuals();
@@ -42,7 +42,7 @@ void InputField::type(const std::string& utf8) {
 void InputField::backspace() {
     if (!focused_ || text_.empty()) return;
     std::string t = text_;
-    utf8::popBack(t);
+    Utf8::popBack(t);
     setText(std::move(t));
 }
 

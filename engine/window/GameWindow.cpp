@@ -157,12 +157,12 @@ bool GameWindow::saveScreenshot(const std::string& path) const {
     int w = 0, h = 0;
     auto pixels = readPixels(w, h);
     auto png = encodePng(pixels.data(), w, h);
-    if (png.empty()) {
-        Log::error("Screenshot not saved: cannot encode ", path);
+    if (!png) {
+        Log::error("Screenshot not saved: ", png.error());
         return false;
     }
-    if (FileResult written = Files::writeAllBytes(path, png); !written) {
-        Log::error("Screenshot not saved: ", written.error);
+    if (auto written = Files::writeAllBytes(path, *png); !written) {
+        Log::error("Screenshot not saved: ", written.error());
         return false;
     }
     Log::info("Screenshot saved: ", path);

@@ -48,13 +48,13 @@ engine::GameObject* HUDFretes::novoReboqueJogo(const std::string& cargaName, eng
 }
 
 std::shared_ptr<engine::Sprite> HUDFretes::CarregarImagemPreview(const std::string& caminho) {
-    auto bytes = engine::Files::isFile(caminho) ? engine::Files::readAllBytes(caminho) : std::nullopt;
+    auto bytes = engine::Files::readAllBytes(caminho);
     if (!bytes) {
         engine::Log::warning("[MOD DEBUG] Imagem de preview não encontrada: ", caminho);
         return nullptr;
     }
     auto texture = engine::Texture::decode(*bytes, engine::Files::stem(caminho));
-    return texture ? engine::Sprite::create(texture) : nullptr;
+    return texture ? engine::Sprite::create(*texture) : nullptr;
 }
 
 }  // namespace game

@@ -19,14 +19,16 @@ bool ContentFolders::ensure(const std::filesystem::path& folder) {
     if (folder.empty()) return false;
     if (engine::Files::isFolder(folder)) return true;
     auto r = engine::Files::createFolders(folder);
-    if (!r) engine::Log::error("Cannot create folder ", folder.string(), ": ", r.error);
-    return r.ok;
+    if (!r) engine::Log::error("Cannot create folder ", folder.string(), ": ", r.error());
+    return r.ok();
 }
 
 bool ContentFolders::ensureWithNomedia(const std::filesystem::path& folder) {
     if (!ensure(folder)) return false;
     removeStaleStaging(folder);
-    return engine::Files::writeAllText(folder / std::string(nomedia), "").ok;
+    auto written = engine::Files::writeAllText(folder / std::string(nomedia), "");
+    if (!written) engine::Log::error("Cannot write ", nomedia, ": ", written.error());
+    return written.ok();
 }
 
 std::filesystem::path ContentFolders::stagingOf(const std::filesystem::path& folder) {
@@ -41,7 +43,7 @@ void ContentFolders::removeStaleStaging(const std::filesystem::path& folder) {
         if (r)
             engine::Log::info("Removed an unfinished import: ", stale.string());
         else
-            engine::Log::warning("Cannot remove an unfinished import: ", r.error);
+            engine::Log::warning("Cannot remove an unfinished import: ", r.error());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Guid.h"
+#include "engine/platform/WebAddress.h"
 #include "engine/platform/WebRequests.h"
 #include "game/mods/ContentFolders.h"
 
@@ -10,7 +11,6 @@ namespace game {
 
 namespace {
 bool blank(const std::string& s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
-bool webAddress(const std::string& s) { return s.rfind("https://", 0) == 0 || s.rfind("http://", 0) == 0; }
 }  // namespace
 
 void DownloadURL::start() {
@@ -36,13 +36,18 @@ engine::Sequence DownloadURL::DownloadZipFiles() {
         co_return;
     }
     auto* web = engine().service<engine::WebRequests>();
-    if (!web || !webAddress(url)) {
+    if (!web || !engine::WebAddress::isWeb(url)) {
         engine::Log::error(web ? "Endereço de download inválido: " + url : std::string("No web requests"));
         co_return;
     }
-    baixando_ = true;
     engine::Log::info("No zip files found. Downloading...");
-    auto request = web->get(url, engine::WebContent::Raw);
+    auto started = web->get(url, engine::WebContent::Raw);
+    if (!started) {
+        engine::Log::error(started.error());
+        co_return;
+    }
+    baixando_ = true;
+    auto request = std::move(*started);
     engine::Log::info("Start downloading Zip file...");
     // `request` lives in this sequence: stopping the sequence releases (and so cancels) it.
     std::weak_ptr<engine::WebRequest> watched = request;
@@ -58,7 +63,7 @@ engine::Sequence DownloadURL::DownloadZipFiles() {
     auto file = std::filesystem::path(folderPath) / ("downloaded_model_" + engine::Guid::newGuid() + ".zip");
     auto written = engine::Files::writeAllBytes(file, request->body());
     if (!written) {
-        engine::Log::error(written.error);
+        engine::Log::error(written.error());
         co_return;
     }
     engine::Log::info("Zip file downloaded.");

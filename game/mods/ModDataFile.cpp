@@ -33,13 +33,12 @@ engine::NumberFormat ModDataFile::deviceFormat(engine::Engine& engine) {
 std::shared_ptr<engine::Sprite> ModDataFile::loadSprite(const std::filesystem::path& file) {
     auto bytes = engine::Files::readAllBytes(file);
     if (!bytes) return nullptr;
-    std::string error;
-    auto texture = engine::Texture::decode(*bytes, engine::Files::stem(file), &error);
+    auto texture = engine::Texture::decode(*bytes, engine::Files::stem(file));
     if (!texture) {
-        engine::Log::warning("Preview não carregado: ", file.string(), ": ", error);
+        engine::Log::warning("Preview não carregado: ", file.string(), ": ", texture.error());
         return nullptr;
     }
-    return engine::Sprite::create(texture);
+    return engine::Sprite::create(*texture);
 }
 
 }  // namespace game

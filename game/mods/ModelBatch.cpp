@@ -12,8 +12,11 @@ std::vector<std::string> ModelBatch::scan(const std::filesystem::path& folder) {
     std::vector<std::string> files;
     for (const auto& f : engine::Files::findFiles(folder, "*.fbx"))
         if (!ContentFolders::inStaging(folder, f)) files.push_back(f.string());
-    for (const auto& junk : engine::Files::findFolders(folder, "__MACOSX"))
-        if (!ContentFolders::inStaging(folder, junk)) engine::Files::deleteRecursive(junk);
+    for (const auto& junk : engine::Files::findFolders(folder, "__MACOSX")) {
+        if (ContentFolders::inStaging(folder, junk)) continue;
+        // Junk a mac archiver adds; one that stays is only skipped, as it holds no model.
+        if (auto removed = engine::Files::deleteRecursive(junk); !removed) engine::Log::warning(removed.error());
+    }
     return files;
 }
 

@@ -55,7 +55,7 @@ std::string ZipImportManager::substituir(const std::filesystem::path& novo, cons
     }
     if (!antigo.empty()) {
         auto removed = engine::Files::deleteRecursive(antigo);
-        if (!removed) engine::Log::warning("Old mod left in the import staging: ", removed.error);
+        if (!removed) engine::Log::warning("Old mod left in the import staging: ", removed.error());
     }
     return {};
 }
@@ -86,7 +86,7 @@ void ZipImportManager::excluir(const std::string& nomePasta) {
         auto r = engine::Files::deleteRecursive(*path);
         if (!r) {
             if (!texts().deleteFailedLog.empty())
-                engine::Log::error(texts().deleteFailedLog, path->string(), "': ", r.error);
+                engine::Log::error(texts().deleteFailedLog, path->string(), "': ", r.error());
             return;
         }
         if (!texts().deletedLog.empty()) engine::Log::info(texts().deletedLog, path->string());
@@ -142,13 +142,11 @@ engine::Sequence ZipImportManager::extrair(std::string zipPath) {
     // Extract into the folder's own staging, then swap the new mod in.
     auto staging = ContentFolders::stagingOf(folder());
     auto novo = staging / engine::Guid::newGuid();
-    engine::ZipResult extracted;
-    if (ContentFolders::ensure(novo))
-        extracted = engine::ZipArchive::extract(zipPath, novo);
-    else
-        extracted.error = "cannot create staging folder";
-    std::string error = extracted ? substituir(novo, *destino) : extracted.error;
-    engine::Files::deleteRecursive(novo);
+    auto extracted = ContentFolders::ensure(novo) ? engine::ZipArchive::extract(zipPath, novo)
+                                                  : engine::fail("cannot create staging folder");
+    std::string error = extracted ? substituir(novo, *destino) : extracted.error();
+    // Tidying up: what stays in the staging folder is removed at the next start.
+    (void)engine::Files::deleteRecursive(novo);
     std::error_code ec;
     std::filesystem::remove(staging, ec);  // only when empty: an old mod whose deletion failed stays hidden there
     if (!error.empty()) {

@@ -6,8 +6,10 @@
 #include "engine/assets/ContentLibrary.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioLoader.h"
+#include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopFilePicker.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SimulatedAdService.h"
 #include "engine/platform/SystemWebBrowser.h"
@@ -23,7 +25,11 @@ void installServices(engine::Engine& engine, const std::optional<std::string>& d
                      const std::optional<std::filesystem::path>& contentDir) {
     auto folder = std::make_unique<engine::DataFolder>(dataDir ? std::filesystem::path(*dataDir)
                                                               : engine::DataFolder::defaultRoot());
-    folder->ensureExists();
+    if (auto made = folder->ensureExists(); !made)
+        engine::Log::error("Cannot create the data folder: ", made.error());
+    else
+        // Left by saves killed part-way in an earlier run; nothing of this run is writing yet.
+        engine::Files::removeStaleTemporaries(folder->root());
     const auto root = folder->root();
     engine.setService<engine::DataFolder>(std::move(folder));
     engine.setService<engine::SettingsStore>(

@@ -10,6 +10,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/NewMapActivate.h"
+#include "game/shell/SettingsSave.h"
 #include "game/trucks/SelecaoCarro.h"
 
 namespace game {
@@ -44,13 +45,12 @@ void showName(const CreateProfile::TextList& labels, const std::string& name) {
 
 // The picture in the given bytes as a sprite, or nullptr when they do not decode.
 std::shared_ptr<engine::Sprite> decodeSprite(const engine::Bytes& bytes, const std::string& name) {
-    std::string error;
-    auto texture = engine::Texture::decode(bytes, name, &error);
+    auto texture = engine::Texture::decode(bytes, name);
     if (!texture) {
-        engine::Log::warning("Imagem inválida ", name, ": ", error);
+        engine::Log::warning("Imagem inválida ", name, ": ", texture.error());
         return nullptr;
     }
-    return engine::Sprite::create(texture);
+    return engine::Sprite::create(*texture);
 }
 }  // namespace
 
@@ -151,7 +151,7 @@ void CreateProfile::pickBuiltIn(int index, const SpriteList& pictures, const Ima
     auto* store = engine().service<engine::SettingsStore>();
     if (store) store->setInt(key, index);
     if (menu) menu->setActive(false);
-    if (store) store->save();
+    if (store) saveSettings(*store);
 }
 
 void CreateProfile::selecionarImagem(int index) {
@@ -176,7 +176,7 @@ void CreateProfile::selecionarCaminhao(int index) {
     if (selecao) selecao->indexVehicle = catalogueIndex;
     if (store) {
         store->setInt(keyTruckReal, catalogueIndex);
-        store->save();
+        saveSettings(*store);
     }
     if (menuTruck) menuTruck->setActive(false);
 }
@@ -202,8 +202,10 @@ void CreateProfile::onPicked(ImageType type, const std::string& path) {
     if (!sprite) return;
     const bool profilePicture = type == ImageType::Profile;
     showSprite(profilePicture ? profileImage : enterpriseImage, sprite);
-    if (auto* data = engine().service<engine::DataFolder>())
-        engine::Files::writeAllBytes(data->file(profilePicture ? profileFile : enterpriseFile), *bytes);
+    if (auto* data = engine().service<engine::DataFolder>()) {
+        auto written = engine::Files::writeAllBytes(data->file(profilePicture ? profileFile : enterpriseFile), *bytes);
+        if (!written) engine::Log::error("Erro ao salvar os dados: ", written.error());
+    }
 }
 
 void CreateProfile::createProfileFunction() {
@@ -221,21 +223,24 @@ void CreateProfile::saveProfile() {
     store->setString(keyEnterprise, inputNameEnterprise ? inputNameEnterprise->text() : std::string());
     store->setInt(keyLevel, level);
     store->setInt(keyCreated, profileCreate ? 1 : 0);
-    store->save();
-    engine::Log::info("Perfil salvo com sucesso");
+    if (saveSettings(*store)) engine::Log::info("Perfil salvo com sucesso");
     loadProfile();
 }
 
 void CreateProfile::ResetProfile() {
+    bool saved = true;
     if (auto* store = engine().service<engine::SettingsStore>()) {
         for (const char* key :
              {keyName, keyEnterprise, keyLevel, keyCreated, keyProfileImage, keyEnterpriseImage, keyTruckImage})
             store->deleteKey(key);
-        store->save();
+        saved = saveSettings(*store);
     }
     if (auto* data = engine().service<engine::DataFolder>()) {
-        engine::Files::deleteFile(data->file(profileFile));
-        engine::Files::deleteFile(data->file(enterpriseFile));
+        for (const char* file : {profileFile, enterpriseFile}) {
+            auto deleted = engine::Files::deleteFile(data->file(file));
+            if (!deleted) engine::Log::error("Erro ao salvar os dados: ", deleted.error());
+            saved = saved && deleted.ok();
+        }
     }
     level = 0;
     profileCreate = false;
@@ -245,7 +250,7 @@ void CreateProfile::ResetProfile() {
     showName(profileNameText, "");
     showLevel();
     clearPictures();
-    engine::Log::info("Perfil resetado com sucesso");
+    if (saved) engine::Log::info("Perfil resetado com sucesso");
 }
 
 }  // namespace game

@@ -78,7 +78,8 @@ void Dinheiro::Save() {
     record["dinheiro"] = engine::json::number(dinheiro);
     const std::string text = Encrypt(engine::json::write(record));
     if (text.empty()) return;
-    engine::Files::writeAllText(path, text);
+    if (auto written = engine::Files::writeAllText(path, text); !written)
+        engine::Log::error("Erro ao salvar os dados: ", written.error());
 }
 
 void Dinheiro::Load() {
@@ -104,11 +105,11 @@ std::string Dinheiro::Encrypt(const std::string& texto) {
     const engine::Bytes iv = cipher.newIv();
     auto result = cipher.encrypt(engine::toBytes(texto), iv);
     if (!result) {
-        engine::Log::error("Dinheiro: could not encrypt the balance: ", result.error);
+        engine::Log::error("Dinheiro: could not encrypt the balance: ", result.error());
         return {};
     }
     engine::Bytes file = iv;
-    file.insert(file.end(), result.bytes.begin(), result.bytes.end());
+    file.insert(file.end(), result->begin(), result->end());
     return engine::Base64::encode(file);
 }
 
@@ -119,7 +120,7 @@ std::optional<std::string> Dinheiro::Decrypt(const std::string& cipherText) {
     const engine::Bytes body(bytes->begin() + engine::Cipher::ivSize, bytes->end());
     auto result = engine::Cipher(keyBytes(chave)).decrypt(body, iv);
     if (!result) return std::nullopt;
-    return engine::toText(result.bytes);
+    return engine::toText(*result);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/shell/LanguageText.h"
+#include "game/shell/SettingsSave.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void Languages::select(bool pt, bool en, bool es, size_t picture, int id) {
 void Languages::SalvarIdioma(int id) {
     if (auto* store = engine().service<engine::SettingsStore>()) {
         store->setInt(languageKey, id);
-        store->save();
+        saveSettings(*store);
     }
 }
 

@@ -135,8 +135,9 @@ void screenshotOf(const std::string& scene, const std::string& seconds, int widt
 
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    shot = engine::decodePicture(bytes);
-    ASSERT_TRUE(shot.ok()) << shot.error;
+    auto decoded = engine::decodePicture(bytes);
+    ASSERT_TRUE(decoded) << decoded.error();
+    shot = std::move(*decoded);
     ASSERT_EQ(shot.width, width);
     ASSERT_EQ(shot.height, height);
 }

@@ -139,7 +139,7 @@ TEST(AssimpModelLoader, PictureBesideTheModelBecomesTheMainTexture) {
     testing_support::TestWorld world;
     testing_support::TempDir dir;
     std::vector<uint8_t> rgba(4 * 2 * 4, 200);
-    auto png = encodePng(rgba.data(), 4, 2);
+    auto png = encodePng(rgba.data(), 4, 2).valueOr({});
     std::filesystem::create_directories(dir / "mod");
     std::ofstream(dir / "mod/paint.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                                   std::streamsize(png.size()));

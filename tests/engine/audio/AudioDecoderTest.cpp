@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioDecoder.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/audio/SoundFiles.h"
+#include "tests/common/SoundFiles.h"
 
 using namespace engine;
 using namespace testing_support;
@@ -64,20 +64,20 @@ TEST(AudioDecoder, EachFormatDecodesToItsLength) {
         ASSERT_FALSE(e.bytes.empty());
         EXPECT_EQ(detectAudioFormat(e.bytes), e.format);
         DecodedAudio d = decodeAudio(e.bytes, "song");
-        ASSERT_TRUE(d.clip) << d.error;
-        EXPECT_EQ(d.error, "");
-        EXPECT_EQ(d.clip->name(), "song");
-        EXPECT_EQ(d.clip->channels(), c.channels);
-        EXPECT_EQ(d.clip->sampleRate(), c.rate);
-        EXPECT_NEAR(d.clip->length(), c.seconds, c.tolerance + 1e-9);
+        ASSERT_TRUE(d) << d.error();
+        EXPECT_EQ(d.error(), "");
+        EXPECT_EQ((*d)->name(), "song");
+        EXPECT_EQ((*d)->channels(), c.channels);
+        EXPECT_EQ((*d)->sampleRate(), c.rate);
+        EXPECT_NEAR((*d)->length(), c.seconds, c.tolerance + 1e-9);
     }
 }
 
 TEST(AudioDecoder, WavSamplesComeBackUnchanged) {
     AudioClipPtr original = tone(0.1, 2, 48000);
     DecodedAudio d = decodeAudio(wavBytes(*original), "x");
-    ASSERT_TRUE(d.clip) << d.error;
-    EXPECT_EQ(d.clip->samples(), original->samples());
+    ASSERT_TRUE(d) << d.error();
+    EXPECT_EQ((*d)->samples(), original->samples());
 }
 
 TEST(AudioDecoder, MoreThanTwoChannelsAreMixedToOne) {
@@ -95,10 +95,10 @@ TEST(AudioDecoder, MoreThanTwoChannelsAreMixedToOne) {
     sf_writef_short(sf, frames.data(), 800);
     sf_close(sf);
     DecodedAudio d = decodeAudio(readFile(path), "surround");
-    ASSERT_TRUE(d.clip) << d.error;
-    EXPECT_EQ(d.clip->channels(), 1);
-    EXPECT_EQ(d.clip->frames(), 800u);
-    EXPECT_EQ(d.clip->samples()[400], 100);
+    ASSERT_TRUE(d) << d.error();
+    EXPECT_EQ((*d)->channels(), 1);
+    EXPECT_EQ((*d)->frames(), 800u);
+    EXPECT_EQ((*d)->samples()[400], 100);
 }
 
 TEST(AudioDecoder, DamagedFilesAreErrorsNotClips) {
@@ -136,8 +136,8 @@ TEST(AudioDecoder, DamagedFilesAreErrorsNotClips) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         DecodedAudio d = decodeAudio(c.bytes, "bad");
-        EXPECT_EQ(d.clip, nullptr);
-        EXPECT_EQ(d.error, c.error);
+        EXPECT_FALSE(d);
+        EXPECT_EQ(d.error(), c.error);
     }
 }
 
@@ -146,18 +146,18 @@ TEST(AudioDecoder, NonsenseFormatFieldsAreRefused) {
     wav[22] = 0;  // no channels
     wav[23] = 0;
     DecodedAudio d = decodeAudio(wav, "bad");
-    EXPECT_EQ(d.clip, nullptr);
-    EXPECT_NE(d.error.find("damaged audio data"), std::string::npos) << d.error;
+    EXPECT_FALSE(d);
+    EXPECT_NE(d.error().find("damaged audio data"), std::string::npos) << d.error();
 }
 
 TEST(AudioDecoder, SizeCapsRefuseLargeFilesAndLongSounds) {
     std::vector<uint8_t> wav = wavBytes(*tone(1.0));
     AudioLimits small;
     small.maxFileBytes = wav.size() - 1;
-    EXPECT_EQ(decodeAudio(wav, "big", small).error, "the file is too large");
+    EXPECT_EQ(decodeAudio(wav, "big", small).error(), "the file is too large");
     AudioLimits shortPcm;
     shortPcm.maxDecodedBytes = 44100;  // half a second of mono
-    EXPECT_EQ(decodeAudio(wav, "long", shortPcm).error, "the decoded sound is too long");
+    EXPECT_EQ(decodeAudio(wav, "long", shortPcm).error(), "the decoded sound is too long");
 }
 
 TEST(AudioDecoder, CorruptedBytesNeverCrash) {
@@ -173,7 +173,7 @@ TEST(AudioDecoder, CorruptedBytesNeverCrash) {
             for (int flips = 1 + int(next() % 8); flips > 0; --flips) bytes[next() % bytes.size()] = uint8_t(next() >> 24);
             if (round % 3 == 0) bytes.resize(next() % bytes.size() + 1);
             DecodedAudio d = decodeAudio(bytes, "noise");
-            EXPECT_NE(d.clip == nullptr, d.error.empty());
+            EXPECT_NE(!d.ok(), d.error().empty());
         }
     }
 }

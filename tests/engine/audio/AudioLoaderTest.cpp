@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioLoader.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/audio/SoundFiles.h"
+#include "tests/common/SoundFiles.h"
 
 using namespace engine;
 using namespace testing_support;

@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/audio/SoundFiles.h"
+#include "tests/common/SoundFiles.h"
 
 using namespace engine;
 using namespace testing_support;

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/audio/SoundFiles.h"
+#include "tests/common/SoundFiles.h"
 
 using namespace engine;
 using namespace testing_support;

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "tests/common/TestWorld.h"
-#include "tests/engine/image/JpegFixture.h"
+#include "tests/common/JpegFixture.h"
 
 using namespace engine;
 using testing_support::makeJpeg;
@@ -16,7 +16,7 @@ std::vector<uint8_t> checkerPng() {
     // 3 x 2: red, green, blue / white, black, half-transparent grey.
     const std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
                                      255, 255, 255, 255, 0, 0, 0, 255, 128, 128, 128, 128};
-    return encodePng(px.data(), 3, 2);
+    return encodePng(px.data(), 3, 2).valueOr({});
 }
 }  // namespace
 
@@ -24,8 +24,9 @@ TEST(Picture, PngRoundTripKeepsEveryPixelAndRowOrder) {
     auto png = checkerPng();
     ASSERT_FALSE(png.empty());
     EXPECT_EQ(detectPictureFormat(png.data(), png.size()), PictureFormat::Png);
-    Picture p = decodePicture(png);
-    ASSERT_TRUE(p.ok()) << p.error;
+    auto decoded = decodePicture(png);
+    ASSERT_TRUE(decoded) << decoded.error();
+    const Picture& p = *decoded;
     EXPECT_EQ(p.width, 3);
     EXPECT_EQ(p.height, 2);
     const std::vector<uint8_t> expected = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
@@ -43,8 +44,9 @@ TEST(Picture, JpegNamedPngIsDecodedByItsContent) {
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(detectPictureFormat(bytes.data(), bytes.size()), PictureFormat::Jpeg);
-    Picture p = decodePicture(bytes);
-    ASSERT_TRUE(p.ok()) << p.error;
+    auto decoded = decodePicture(bytes);
+    ASSERT_TRUE(decoded) << decoded.error();
+    const Picture& p = *decoded;
     ASSERT_EQ(p.width, 16);
     ASSERT_EQ(p.height, 8);
     EXPECT_NEAR(p.rgba[0], 200, 6);
@@ -69,29 +71,58 @@ TEST(Picture, BrokenFilesReportAFailure) {
         {"jpeg cut in half", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2))},
     };
     for (const auto& c : cases) {
-        Picture p = decodePicture(c.bytes);
-        EXPECT_FALSE(p.ok()) << c.what;
-        EXPECT_TRUE(p.rgba.empty()) << c.what;
+        auto p = decodePicture(c.bytes);
+        EXPECT_FALSE(p) << c.what;
+        EXPECT_FALSE(p.error().empty()) << c.what;
+    }
+}
+
+// A file whose image data stops early but that still ends with its end marker: libjpeg would warn and pad
+// the rest with grey, which would let a file of a few hundred bytes claim a picture of any size.
+TEST(Picture, JpegWithMissingImageDataIsRefused) {
+    struct Case {
+        const char* what;
+        bool progressive;
+        size_t scan;
+        size_t keep;
+    };
+    const Case cases[] = {
+        {"baseline, no image data", false, 0, 0},
+        {"baseline, a few bytes of image data", false, 0, 4},
+        {"progressive, first scan only", true, 1, 0},
+        {"progressive, its last scan without data", true, 9, 0},
+    };
+    for (const auto& c : cases) {
+        auto jpeg = makeJpeg(256, 256, 10, 200, 30, c.progressive);
+        ASSERT_TRUE(decodePicture(jpeg)) << c.what;
+        const size_t whole = jpeg.size();
+        testing_support::cutJpegScan(jpeg, c.scan, c.keep);
+        ASSERT_LT(jpeg.size(), whole) << c.what;
+        ASSERT_EQ(jpeg[jpeg.size() - 2], 0xFF);
+        ASSERT_EQ(jpeg.back(), 0xD9);
+        auto p = decodePicture(jpeg);
+        EXPECT_FALSE(p) << c.what;
+        EXPECT_NE(p.error().find("ends early"), std::string::npos) << c.what << ": " << p.error();
     }
 }
 
 TEST(Picture, OversizedHeaderIsRefusedBeforeDecoding) {
     auto png = checkerPng();
     testing_support::setPngHeaderSize(png, 100000, 100000);
-    Picture p = decodePicture(png);
-    EXPECT_FALSE(p.ok());
-    EXPECT_NE(p.error.find("too large"), std::string::npos) << p.error;
+    auto p = decodePicture(png);
+    EXPECT_FALSE(p);
+    EXPECT_NE(p.error().find("too large"), std::string::npos) << p.error();
 
     auto jpeg = makeJpeg(8, 8, 0, 0, 0);
     testing_support::setJpegHeaderSize(jpeg, 60000, 60000);
-    p = decodePicture(jpeg);
-    EXPECT_FALSE(p.ok());
-    EXPECT_NE(p.error.find("too large"), std::string::npos) << p.error;
+    auto j = decodePicture(jpeg);
+    EXPECT_FALSE(j);
+    EXPECT_NE(j.error().find("too large"), std::string::npos) << j.error();
 
     // The byte cap holds even when each side is within its own limit.
     PictureLimits small;
     small.maxPixelBytes = 3 * 2 * 4 - 1;
-    EXPECT_FALSE(decodePicture(checkerPng(), small).ok());
+    EXPECT_FALSE(decodePicture(checkerPng(), small));
     small.maxPixelBytes = 3 * 2 * 4;
-    EXPECT_TRUE(decodePicture(checkerPng(), small).ok());
+    EXPECT_TRUE(decodePicture(checkerPng(), small));
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/image/Sprite.h"
-#include "tests/engine/image/JpegFixture.h"
+#include "tests/common/JpegFixture.h"
 
 using namespace engine;
 
@@ -16,10 +16,10 @@ TEST(Texture, LoadImageReplacesPixelsAndKeepsThemOnFailure) {
     EXPECT_GT(t.version(), v);
     EXPECT_GT(t.getPixel(4, 2).b, 0.9f);
 
-    std::string error;
     const auto before = t.pixels();
-    EXPECT_FALSE(t.loadImage({1, 2, 3}, &error));
-    EXPECT_FALSE(error.empty());
+    auto loaded = t.loadImage({1, 2, 3});
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(loaded.error().empty());
     EXPECT_EQ(t.width(), 5);
     EXPECT_EQ(t.pixels(), before);
     EXPECT_EQ(t.getPixel(5, 0), Color::clear());
@@ -36,7 +36,7 @@ TEST(Texture, CopyDoesNotShareTheGpuHandle) {
 TEST(Sprite, WholePictureWithCentrePivot) {
     auto tex = Texture::decode(testing_support::makeJpeg(40, 20, 1, 2, 3), "Preview");
     ASSERT_TRUE(tex);
-    auto s = Sprite::create(tex);
+    auto s = Sprite::create(*tex);
     EXPECT_EQ(s->rect(), Rect(0, 0, 40, 20));
     EXPECT_EQ(s->pivot(), Vec2(0.5f, 0.5f));
     EXPECT_EQ(s->name(), "Preview");

@@ -27,18 +27,18 @@ TEST(Cipher, KnownAnswerWithFixedIv) {
     Cipher cipher(nistKey);
     auto plain = hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
     auto enc = cipher.encrypt(plain, nistIv);
-    ASSERT_TRUE(enc) << enc.error;
-    ASSERT_EQ(enc.bytes.size(), 48u);
-    EXPECT_EQ(Bytes(enc.bytes.begin(), enc.bytes.begin() + 32),
+    ASSERT_TRUE(enc) << enc.error();
+    ASSERT_EQ(enc->size(), 48u);
+    EXPECT_EQ(Bytes(enc->begin(), enc->begin() + 32),
               hex("f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"));
-    auto dec = cipher.decrypt(enc.bytes, nistIv);
-    ASSERT_TRUE(dec) << dec.error;
-    EXPECT_EQ(dec.bytes, plain);
+    auto dec = cipher.decrypt(*enc, nistIv);
+    ASSERT_TRUE(dec) << dec.error();
+    EXPECT_EQ(*dec, plain);
 }
 
 TEST(Cipher, FailuresAreReportedNotThrown) {
     Cipher cipher(nistKey);
-    auto good = cipher.encrypt(toBytes("{\"dinheiro\":100000.0}"), nistIv).bytes;
+    auto good = *cipher.encrypt(toBytes("{\"dinheiro\":100000.0}"), nistIv);
     Bytes badPadding = good;
     badPadding[badPadding.size() - 17] ^= 0xFF;  // flips the last plaintext byte, the padding length
     struct Case {
@@ -54,7 +54,7 @@ TEST(Cipher, FailuresAreReportedNotThrown) {
     for (const auto& c : cases) {
         auto r = Cipher(c.key).decrypt(c.data, c.iv);
         EXPECT_FALSE(r) << c.what;
-        EXPECT_FALSE(r.error.empty()) << c.what;
+        EXPECT_FALSE(r.error().empty()) << c.what;
     }
     EXPECT_FALSE(Cipher(Bytes(31, 0)).encrypt(toBytes("x"), nistIv));
 }

@@ -64,14 +64,14 @@ TEST(Files, FailedWriteKeepsTheOldFile) {
     auto target = dir / "config.dat";
     ASSERT_TRUE(Files::writeAllText(target, "old contents"));
     LogCapture log;
-    FileResult result;
+    Result<void> result;
     {
         FileSizeLimit limit(1024);
         result = Files::writeAllText(target, std::string(64 * 1024, 'n'));
     }
     EXPECT_FALSE(result);
-    EXPECT_FALSE(result.error.empty());
-    EXPECT_TRUE(log.contains("Failed to write"));
+    EXPECT_NE(result.error().find("cannot write"), std::string::npos) << result.error();
+    EXPECT_TRUE(log.lines().empty()) << "the caller decides what to log";
     EXPECT_EQ(*Files::readAllText(target), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << "temporary left";
     EXPECT_FALSE(Files::writeAllText(dir / "no" / "such" / "folder.txt", "x")) << "missing folder is a failure";

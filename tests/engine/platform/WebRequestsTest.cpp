@@ -6,7 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/WebRequests.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/platform/LoopbackServer.h"
+#include "tests/common/LoopbackServer.h"
 
 using namespace engine;
 using testing_support::LoopbackServer;
@@ -47,7 +47,9 @@ public:
     bool finished = false;
     void start() override { startSequence(run()); }
     Sequence run() {
-        auto request = engine().service<WebRequests>()->get(url);
+        auto started = engine().service<WebRequests>()->get(url);
+        if (!started) co_return;
+        auto request = std::move(*started);
         watched = request;
         // By reference: GCC 12 destroys a by-value capture of a co_await temporary twice when the sequence
         // is destroyed while it waits.
@@ -80,7 +82,9 @@ TEST_F(WebRequestsTest, OutcomesAgainstTheLoopbackServer) {
     for (auto& c : cases) {
         WebRequestOptions options = requests->defaults();
         options.timeoutSeconds = c.timeoutSeconds;
-        all.push_back(requests->get(server.url(c.path), c.content, options, [&](const WebRequest&) { ++callbacks; }));
+        auto started = requests->get(server.url(c.path), c.content, options, [&](const WebRequest&) { ++callbacks; });
+        ASSERT_TRUE(started) << c.path << ": " << started.error();
+        all.push_back(*started);
     }
     ASSERT_TRUE(stepUntil([&] { return callbacks == int(all.size()); }));
     for (size_t i = 0; i < all.size(); ++i) {
@@ -102,21 +106,34 @@ TEST_F(WebRequestsTest, OutcomesAgainstTheLoopbackServer) {
 
 TEST_F(WebRequestsTest, AnswersComeInALaterFrame) {
     bool called = false;
-    auto r = requests->get("gopher://example.org/", WebContent::Raw, [&](const WebRequest& q) {
+    auto r = requests->get(server.url("/ok"), WebContent::Raw, [&](const WebRequest& q) {
         called = true;
-        EXPECT_FALSE(q.ok());
+        EXPECT_TRUE(q.ok());
     });
+    ASSERT_TRUE(r) << r.error();
     EXPECT_FALSE(called) << "never inside the call that asked";
-    world.runFrames(1);
-    EXPECT_TRUE(called);
-    EXPECT_NE(r->error().find("unsupported"), std::string::npos);
+    ASSERT_TRUE(stepUntil([&] { return called; }));
+}
+
+TEST_F(WebRequestsTest, RefusedAddressesDoNotStart) {
+    const char* refused[] = {"gopher://example.org/", "ftp://example.org/a.zip", "http:///no-host", "file://relative",
+                             "http://exa mple.org/"};
+    for (const char* url : refused) {
+        bool called = false;
+        auto r = requests->get(url, WebContent::Raw, [&](const WebRequest&) { called = true; });
+        ASSERT_FALSE(r) << url;
+        EXPECT_NE(r.error().find("unsupported"), std::string::npos) << url << ": " << r.error();
+        world.runFrames(1);
+        EXPECT_FALSE(called) << url;
+    }
+    EXPECT_EQ(requests->active(), 0u);
 }
 
 TEST_F(WebRequestsTest, LocalFiles) {
     auto file = world.dataDir() / "song.mp3";
     ASSERT_TRUE(Files::writeAllBytes(file, Bytes{0xFF, 0xFB, 0x90, 0x00}));
-    auto found = requests->get("file://" + file.string(), WebContent::Audio);
-    auto missing = requests->get("file://" + (world.dataDir() / "none.mp3").string(), WebContent::Audio);
+    auto found = *requests->get("file://" + file.string(), WebContent::Audio);
+    auto missing = *requests->get("file://" + (world.dataDir() / "none.mp3").string(), WebContent::Audio);
     ASSERT_TRUE(stepUntil([&] { return found->done() && missing->done(); }));
     EXPECT_TRUE(found->ok()) << found->error();
     EXPECT_EQ(found->body(), (Bytes{0xFF, 0xFB, 0x90, 0x00}));
@@ -126,8 +143,8 @@ TEST_F(WebRequestsTest, LocalFiles) {
 
 TEST_F(WebRequestsTest, CancelledOrReleasedRequestsStopAndAreNotAnswered) {
     bool answered = false;
-    auto cancelled = requests->get(server.url("/slow"), WebContent::Raw, [&](const WebRequest&) { answered = true; });
-    auto dropped = requests->get(server.url("/slow"), WebContent::Raw, [&](const WebRequest&) { answered = true; });
+    auto cancelled = *requests->get(server.url("/slow"), WebContent::Raw, [&](const WebRequest&) { answered = true; });
+    auto dropped = *requests->get(server.url("/slow"), WebContent::Raw, [&](const WebRequest&) { answered = true; });
     world.runFrames(2);
     EXPECT_EQ(requests->active(), 2u);
     cancelled->cancel();

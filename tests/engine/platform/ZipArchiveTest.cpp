@@ -71,8 +71,8 @@ TEST(ZipArchive, ExtractsKeepingFolderStructure) {
                    {"./top.txt", "top"}});
     auto target = dir / "Mods" / "truck1";
     auto r = ZipArchive::extract(zip, target);
-    ASSERT_TRUE(r) << r.error;
-    EXPECT_EQ(r.filesWritten, 4u);
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_EQ(*r, 4u);
     EXPECT_EQ(*Files::readAllText(target / "truck1" / "model.fbx"), big);
     EXPECT_EQ(*Files::readAllText(target / "truck1" / "sub" / "deep" / "Preview.png"), "png");
     EXPECT_EQ(*Files::readAllText(target / "top.txt"), "top");
@@ -103,7 +103,7 @@ TEST(ZipArchive, RefusesHostileArchivesAndWritesNothingOutside) {
         auto target = dir / "a" / "b" / "target";
         auto r = ZipArchive::extract(zip, target, limits);
         EXPECT_FALSE(r) << c.what;
-        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
+        EXPECT_NE(r.error().find(c.error), std::string::npos) << c.what << ": " << r.error();
         EXPECT_EQ(countFiles(dir.path()), 1u) << c.what << ": only the archive itself is on the disk";
     }
 }
@@ -115,7 +115,7 @@ TEST(ZipArchive, StopsAnEntryThatUnpacksToMoreThanItClaims) {
     understateSize(zip, 1000);
     auto r = ZipArchive::extract(zip, dir / "out");
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find("larger than it claims"), std::string::npos) << r.error;
+    EXPECT_NE(r.error().find("larger than it claims"), std::string::npos) << r.error();
     std::error_code ec;
     EXPECT_LE(fs::file_size(dir / "out" / "zeros.bin", ec), 1000u) << "no more than the claimed size on the disk";
 }
@@ -125,7 +125,7 @@ TEST(ZipArchive, RefusesNonZipAndEntriesThroughLinks) {
     ASSERT_TRUE(Files::writeAllText(dir / "fake.zip", "this is not a zip archive"));
     auto r = ZipArchive::extract(dir / "fake.zip", dir / "out");
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find("zip"), std::string::npos) << r.error;
+    EXPECT_NE(r.error().find("zip"), std::string::npos) << r.error();
     EXPECT_FALSE(ZipArchive::extract(dir / "missing.zip", dir / "out"));
 
     // A link already inside the target must not carry an entry elsewhere.

@@ -7,8 +7,8 @@
 #include "engine/platform/WebRequests.h"
 #include "game/mods/DownloadURL.h"
 #include "game/mods/Vkmp3.h"
-#include "tests/engine/audio/SoundFiles.h"
-#include "tests/engine/platform/LoopbackServer.h"
+#include "tests/common/SoundFiles.h"
+#include "tests/common/LoopbackServer.h"
 #include "tests/game/mods/ModsFixture.h"
 
 using namespace mods_test;
@@ -60,7 +60,7 @@ TEST(DownloadURL, DownloadsOneArchiveIntoMods) {
     auto name = engine::Files::fileName(zips[0]);
     EXPECT_EQ(name.size(), std::string("downloaded_model_.zip").size() + 36) << name;
     EXPECT_EQ(name.rfind("downloaded_model_", 0), 0u);
-    EXPECT_EQ(engine::Files::readAllText(zips[0]).value_or(""), "hello");
+    EXPECT_EQ(engine::Files::readAllText(zips[0]).valueOr(""), "hello");
     EXPECT_TRUE(w.log().contains("No zip files found. Downloading..."));
     EXPECT_TRUE(w.log().contains("Zip file downloaded."));
     EXPECT_EQ(w.log().count("Start downloading Zip file..."), 1);

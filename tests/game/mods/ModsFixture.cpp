@@ -44,12 +44,12 @@ const engine::Bytes& fbx(const std::string& which) {
     auto file = dir / (which + ".fbx");
     auto model = which == "truck" ? fbxgen::truckModel() : which == "trailer" ? fbxgen::trailerModel() : fbxgen::mapModel();
     fbxgen::writeModel(model, file);
-    return cache[which] = engine::Files::readAllBytes(file).value_or(engine::Bytes{});
+    return cache[which] = engine::Files::readAllBytes(file).valueOr(engine::Bytes{});
 }
 
 engine::Bytes png(int width, int height) {
     std::vector<uint8_t> rgba(size_t(width * height * 4), 200);
-    return engine::encodePng(rgba.data(), width, height);
+    return engine::encodePng(rgba.data(), width, height).valueOr({});
 }
 
 void writeFile(const fs::path& file, const engine::Bytes& bytes) {

@@ -23,8 +23,8 @@
 #include "game/presentation/HUDGame.h"
 #include "game/scene/GameScene.h"
 #include "game/trucks/SelecaoCarro.h"
-#include "tests/engine/audio/SoundFiles.h"
-#include "tests/engine/platform/LoopbackServer.h"
+#include "tests/common/SoundFiles.h"
+#include "tests/common/LoopbackServer.h"
 #include "tests/game/mods/ModsFixture.h"
 
 using namespace mods_test;
@@ -43,7 +43,7 @@ struct Game {
         store.setInt("ProfileCreate", 1);
         store.setString(engine::NumberFormat::cultureKey, "pt-BR");
         for (auto& [k, v] : settings) store.setString(k, v);
-        store.save();
+        EXPECT_TRUE(store.save());
     }
     fs::path data(const std::string& rel) const { return world.dataDir() / rel; }
 
@@ -295,7 +295,7 @@ TEST(ModsInGameScene, DownloadFetchesTheConfiguredAddress) {
     ASSERT_TRUE(g.world.runUntil([&] { return !download.baixando(); }, 1e5));
     auto zips = engine::Files::listFiles(g.data("Mods"), "*.zip");
     ASSERT_EQ(zips.size(), 1u);
-    EXPECT_EQ(engine::Files::readAllText(zips[0]).value_or(""), "hello");
+    EXPECT_EQ(engine::Files::readAllText(zips[0]).valueOr(""), "hello");
 }
 
 TEST(ModsInGameScene, DownloadAddressDefaultsToTheSceneValue) {

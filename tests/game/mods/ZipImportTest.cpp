@@ -70,7 +70,7 @@ TEST(ContentFolders, LoadersCreateFoldersAndEmptyNomedia) {
     for (auto folder : {"Mods", "Reboques", "Mapas"}) {
         auto nomedia = w.data(folder) / ".nomedia";
         ASSERT_TRUE(engine::Files::isFile(nomedia)) << folder;
-        EXPECT_EQ(engine::Files::readAllText(nomedia).value_or("?"), "") << folder;
+        EXPECT_EQ(engine::Files::readAllText(nomedia).valueOr("?"), "") << folder;
     }
 }
 

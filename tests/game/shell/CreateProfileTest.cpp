@@ -12,7 +12,7 @@
 #include "game/presentation/NewMapActivate.h"
 #include "game/shell/CreateProfile.h"
 #include "game/trucks/SelecaoCarro.h"
-#include "tests/engine/image/JpegFixture.h"
+#include "tests/common/JpegFixture.h"
 #include "tests/game/shell/ShellWorld.h"
 
 using engine::GameObject;
@@ -122,8 +122,8 @@ struct ProfileWorld : ShellWorld {
     }
     std::filesystem::path writePicture(const std::string& fileName, const std::vector<uint8_t>& bytes) {
         auto path = dataDir() / "device" / fileName;
-        engine::Files::createFolders(path.parent_path());
-        engine::Files::writeAllBytes(path, bytes);
+        EXPECT_TRUE(engine::Files::createFolders(path.parent_path()));
+        EXPECT_TRUE(engine::Files::writeAllBytes(path, bytes));
         return path;
     }
 };
@@ -196,7 +196,7 @@ TEST(CreateProfile, DevicePicturesAreStoredByteForByteAndWinOverTheIndex) {
     w.pickFromDevice(CreateProfile::ImageType::Profile, w.writePicture("photo.JPG", jpeg).string());
     EXPECT_EQ(w.picker->requestedKinds(), (std::vector<std::string>{"image/*"}));
     EXPECT_EQ(pixelWidth(w.profileImage), 6);
-    EXPECT_EQ(engine::Files::readAllBytes(w.file("profile.png")), jpeg);
+    EXPECT_EQ(engine::Files::readAllBytes(w.file("profile.png")).valueOr({}), jpeg);
     EXPECT_FALSE(engine::Files::exists(w.file("enterprise.png")));
 
     // A built-in card shows for the rest of the run, but the stored file wins at the next start.
@@ -206,7 +206,7 @@ TEST(CreateProfile, DevicePicturesAreStoredByteForByteAndWinOverTheIndex) {
     EXPECT_EQ(pixelWidth(w.profileImage), 6);
 
     // A stored file that no longer decodes falls back to the index.
-    engine::Files::writeAllText(w.file("profile.png"), "not a picture");
+    ASSERT_TRUE(engine::Files::writeAllText(w.file("profile.png"), "not a picture"));
     w.restartGame();
     EXPECT_EQ(w.profileImage->sprite(), w.profiles[0]);
 }

@@ -34,7 +34,7 @@ engine::Engine::SceneBuilder moneyScene(Money& m, std::string key = testKey) {
     };
 }
 
-std::string fileText(ShellWorld& w) { return engine::Files::readAllText(w.file("config.dat")).value_or(""); }
+std::string fileText(ShellWorld& w) { return engine::Files::readAllText(w.file("config.dat")).valueOr(""); }
 
 // Starts the scene over whatever "config.dat" now holds and says what balance it loaded.
 float loadedBalance(ShellWorld& w, Money& m) {
@@ -196,7 +196,7 @@ TEST(Dinheiro, SavesOfTheSameBalanceDifferAndBothLoad) {
 
 TEST(Dinheiro, KnownAnswerFileMadeWithOpenssl) {
     const auto fixture = testing_support::sourceDir() / "tests/game/shell/fixtures/config_1234_5.dat";
-    const std::string expected = engine::Files::readAllText(fixture).value_or("");
+    const std::string expected = engine::Files::readAllText(fixture).valueOr("");
     ASSERT_FALSE(expected.empty()) << fixture;
 
     ShellWorld w;

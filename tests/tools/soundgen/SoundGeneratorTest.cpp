@@ -99,8 +99,8 @@ TEST(WavWriter, WrittenFilesDecodeToTheSameSound) {
         auto bytes = encodeWav(*s.clip);
         EXPECT_EQ(std::filesystem::file_size(path), bytes.size());
         engine::DecodedAudio d = engine::decodeAudio(bytes, s.name);
-        ASSERT_TRUE(d.clip) << d.error;
-        EXPECT_EQ(d.clip->samples(), s.clip->samples());
+        ASSERT_TRUE(d) << d.error();
+        EXPECT_EQ((*d)->samples(), s.clip->samples());
     }
     std::string error;
     EXPECT_FALSE(writeWavFile(*uiClick(), dir / "no-such-folder" / "x.wav", error));

@@ -76,7 +76,7 @@ void savePng(const std::vector<uint8_t>& pixels, const char* file) {
     for (int y = 0; y < kHeight; ++y)
         std::copy_n(pixels.begin() + std::ptrdiff_t(y * kWidth * 4), kWidth * 4,
                     flipped.begin() + std::ptrdiff_t((kHeight - 1 - y) * kWidth * 4));
-    auto png = encodePng(flipped.data(), kWidth, kHeight);
+    auto png = encodePng(flipped.data(), kWidth, kHeight).valueOr({});
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }
 

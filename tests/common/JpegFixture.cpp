@@ -1,5 +1,6 @@
-#include "tests/engine/image/JpegFixture.h"
+#include "tests/common/JpegFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,7 +9,7 @@
 
 namespace testing_support {
 
-std::vector<uint8_t> makeJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+std::vector<uint8_t> makeJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b, bool progressive) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -22,6 +23,7 @@ std::vector<uint8_t> makeJpeg(int width, int height, uint8_t r, uint8_t g, uint8
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<uint8_t> row(size_t(width) * 3);
     for (int x = 0; x < width; ++x) row[size_t(x) * 3] = r, row[size_t(x) * 3 + 1] = g, row[size_t(x) * 3 + 2] = b;
@@ -34,6 +36,30 @@ std::vector<uint8_t> makeJpeg(int width, int height, uint8_t r, uint8_t g, uint8
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return out;
+}
+
+void cutJpegScan(std::vector<uint8_t>& jpeg, size_t scan, size_t keep) {
+    // Marker segments carry a big-endian length; a scan's coded data runs on until a marker that is neither
+    // a stuffed zero byte nor a restart marker.
+    size_t at = 2, scansSeen = 0;
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
+        const uint8_t marker = jpeg[at + 1];
+        const size_t data = at + 2 + (size_t(jpeg[at + 2]) << 8 | jpeg[at + 3]);
+        if (marker != 0xDA) {
+            at = data;
+            continue;
+        }
+        if (scansSeen++ == scan) {
+            jpeg.resize(std::min(data + keep, jpeg.size()));
+            jpeg.push_back(0xFF);
+            jpeg.push_back(0xD9);
+            return;
+        }
+        at = data;
+        while (at + 1 < jpeg.size() &&
+               !(jpeg[at] == 0xFF && jpeg[at + 1] != 0 && (jpeg[at + 1] < 0xD0 || jpeg[at + 1] > 0xD7)))
+            ++at;
+    }
 }
 
 namespace {

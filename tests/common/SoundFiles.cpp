@@ -1,4 +1,4 @@
-#include "tests/engine/audio/SoundFiles.h"
+#include "tests/common/SoundFiles.h"
 
 #include <sndfile.h>
 #include <spawn.h>

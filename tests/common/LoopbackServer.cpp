@@ -1,4 +1,4 @@
-#include "tests/engine/platform/LoopbackServer.h"
+#include "tests/common/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
