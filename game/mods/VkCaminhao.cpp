@@ -1,9 +1,11 @@
 #include "game/mods/VkCaminhao.h"
 
+#include "game/mods/ContentFolders.h"
+
 namespace game {
 
 const ZipImportManager::Texts& VkCaminhao::texts() const {
-    static const Texts t{"Mods",
+    static const Texts t{std::string(ContentFolders::mods),
                          "Caminhão ",
                          " importado com sucesso!",
                          "Caminhão extraído para: ",

@@ -1,9 +1,11 @@
 #include "game/mods/VkTrailer.h"
 
+#include "game/mods/ContentFolders.h"
+
 namespace game {
 
 const ZipImportManager::Texts& VkTrailer::texts() const {
-    static const Texts t{"Reboques",
+    static const Texts t{std::string(ContentFolders::reboques),
                          "Reboque '",
                          "' importado com sucesso!",
                          "Reboque extraído para: ",

@@ -20,6 +20,9 @@ TEST(GameOptions, CommandLinesAndTheirErrors) {
         {{"--seconds", "2s"}, "--seconds needs a number of seconds"},
         {{"--size", "640"}, "--size needs WIDTHxHEIGHT"},
         {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"--data-dir=/tmp/y", "--headless"}, ""},
+        {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
     };
     for (const Row& row : rows) {
         GameOptions o = GameOptions::parse(row.args);
@@ -29,4 +32,6 @@ TEST(GameOptions, CommandLinesAndTheirErrors) {
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(GameOptions::parse({"--data-dir=/tmp/y", "--headless"}).dataDir, "/tmp/y");
+    EXPECT_TRUE(GameOptions::parse({"--data-dir=/tmp/y", "--headless"}).headless);
 }

@@ -163,6 +163,71 @@ TEST(LineReader, SplitsLikeATextReader) {
     EXPECT_FALSE(LineReader::readFile(dir / "missing.txt"));
 }
 
+TEST(Files, StaleTemporariesOfKilledSavesAreRemoved) {
+    TempDir dir;
+    ASSERT_TRUE(Files::writeAllText(dir / "settings.json", "{}"));
+    ASSERT_TRUE(Files::writeAllText(dir / ".settings.json.tmp-123456789", "half"));
+    ASSERT_TRUE(Files::writeAllText(dir / ".dinheiro.dat.tmp-7", "half"));
+    const char* kept[] = {"notes.tmp-1", ".settings.json.tmp-", ".a.tmp-12x", ".tmp-5", "settings.json.tmp-3"};
+    for (const char* name : kept) ASSERT_TRUE(Files::writeAllText(dir / name, "mine"));
+    // A folder and a link with the temporary name are not files this game left: neither is touched.
+    ASSERT_TRUE(Files::createFolders(dir / ".Mods.tmp-1"));
+    TempDir outside;
+    ASSERT_TRUE(Files::writeAllText(outside / "target", "outside"));
+    fs::create_symlink(outside / "target", dir / ".link.tmp-2");
+    ASSERT_TRUE(Files::createFolders(dir / "Mods"));
+    ASSERT_TRUE(Files::writeAllText(dir / "Mods" / ".model.zip.tmp-4", "below"));
+
+    EXPECT_EQ(Files::removeStaleTemporaries(dir.path()), 2u);
+    EXPECT_FALSE(Files::exists(dir / ".settings.json.tmp-123456789"));
+    EXPECT_FALSE(Files::exists(dir / ".dinheiro.dat.tmp-7"));
+    EXPECT_TRUE(Files::isFile(dir / "settings.json"));
+    for (const char* name : kept) EXPECT_TRUE(Files::isFile(dir / name)) << name;
+    EXPECT_TRUE(Files::isFolder(dir / ".Mods.tmp-1"));
+    EXPECT_TRUE(fs::is_symlink(dir / ".link.tmp-2"));
+    EXPECT_EQ(*Files::readAllText(outside / "target"), "outside");
+    EXPECT_TRUE(Files::isFile(dir / "Mods" / ".model.zip.tmp-4")) << "only the folder itself is cleaned";
+    EXPECT_EQ(Files::removeStaleTemporaries(dir / "missing"), 0u);
+}
+
+TEST(Files, ReadFailuresSayWhy) {
+    TempDir dir;
+    auto missing = Files::readAllBytes(dir / "none.dat");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("does not exist"), std::string::npos) << missing.error();
+    auto folder = Files::readAllText(dir.path());
+    EXPECT_FALSE(folder);
+    EXPECT_NE(folder.error().find("not a file"), std::string::npos) << folder.error();
+}
+
+TEST(DataFolder, OneReadingOfTheDataDirOption) {
+    struct Row {
+        std::vector<std::string_view> args;
+        size_t at;
+        size_t taken;
+        std::string folder, error;
+    };
+    const Row rows[] = {
+        {{"--data-dir", "/tmp/x"}, 0, 2, "/tmp/x", ""},
+        {{"--data-dir=/srv/y"}, 0, 1, "/srv/y", ""},
+        {{"--headless", "--data-dir", "a b"}, 1, 2, "a b", ""},
+        {{"--data-dir"}, 0, 1, "", "--data-dir needs a folder"},
+        {{"--data-dir", ""}, 0, 1, "", "--data-dir needs a folder"},
+        {{"--data-dir="}, 0, 1, "", "--data-dir needs a folder"},
+        {{"--data-directory=/x"}, 0, 0, "", ""},
+        {{"--data-dirx"}, 0, 0, "", ""},
+        {{"--headless"}, 0, 0, "", ""},
+        {{}, 0, 0, "", ""},
+    };
+    for (const Row& row : rows) {
+        auto found = DataFolder::readArgument(row.args, row.at);
+        const std::string what = row.args.empty() ? "(none)" : std::string(row.args[row.at]);
+        EXPECT_EQ(found.taken, row.taken) << what;
+        EXPECT_EQ(found.folder, row.folder) << what;
+        EXPECT_EQ(found.error, row.error) << what;
+    }
+}
+
 TEST(DataFolder, XdgDefaultAndCommandLine) {
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     std::string saved = oldXdg ? oldXdg : "";

@@ -72,3 +72,34 @@ TEST(Json, BadTextAndBadUtf8NeverThrow) {
     EXPECT_NO_THROW(text = json::write(j));
     EXPECT_EQ(text, "{\"name\":\"Caminh\xEF\xBF\xBD\"}");
 }
+
+// Members are found through an index, but the file keeps the order they were written in.
+TEST(Json, ObjectsKeepMemberOrderThroughParseEditAndWrite) {
+    const std::string text = "{\"zeta\":1,\"alpha\":{\"y\":2,\"b\":3},\"mid\":\"m\",\"Alpha\":4}";
+    auto parsed = json::parse(text);
+    ASSERT_TRUE(parsed) << parsed.error;
+    Json j = *parsed.value;
+    EXPECT_EQ(json::write(j), text);
+    EXPECT_EQ(j["alpha"]["b"], 3);
+    EXPECT_EQ(j.at("Alpha"), 4);
+    EXPECT_TRUE(j.contains("mid"));
+    EXPECT_FALSE(j.contains("MID"));
+
+    j["new"] = true;
+    j["zeta"] = 9;  // replacing keeps the place
+    j.erase("alpha");
+    EXPECT_EQ(json::write(j), "{\"zeta\":9,\"mid\":\"m\",\"Alpha\":4,\"new\":true}");
+    EXPECT_EQ(j["new"], true) << "the index follows an erase";
+    EXPECT_EQ(j.size(), 4u);
+
+    Json copy = j;
+    copy["mid"] = "changed";
+    EXPECT_EQ(j["mid"], "m");
+    EXPECT_EQ(copy.find("Alpha").value(), 4);
+    EXPECT_NE(copy, j);
+
+    // A repeated key keeps its first place and its last value, as the reader always did.
+    auto repeated = json::parse("{\"a\":1,\"b\":2,\"a\":3}");
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(json::write(*repeated.value), "{\"a\":3,\"b\":2}");
+}

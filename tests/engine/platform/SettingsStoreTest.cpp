@@ -60,7 +60,9 @@ TEST(SettingsStore, DamagedFileIsLoggedAndReplacedByAnEmptyStore) {
     TempDir dir;
     auto file = dir / "settings.json";
     using namespace std::string_literals;
-    for (const std::string& damaged : {"{\"Nivel\": 3"s, "[1,2]"s, "\x00\xff garbage"s, ""s}) {
+    // A number beyond even a double does not parse: the whole file is damaged.
+    for (const std::string& damaged :
+         {"{\"Nivel\": 3"s, "[1,2]"s, "\x00\xff garbage"s, ""s, "{\"Nivel\": 3, \"x\": 1e400}"s}) {
         ASSERT_TRUE(Files::writeAllText(file, damaged));
         LogCapture log;
         SettingsStore s(file);
@@ -70,4 +72,50 @@ TEST(SettingsStore, DamagedFileIsLoggedAndReplacedByAnEmptyStore) {
         ASSERT_TRUE(s.save());
         EXPECT_EQ(SettingsStore(file).getInt("Nivel"), 1);
     }
+}
+
+// A damaged value, or a number that does not fit the type it would be read as, is absent; the other keys of
+// the file still load.
+TEST(SettingsStore, DamagedOrUnfittingValuesAreAbsent) {
+    TempDir dir;
+    auto file = dir / "settings.json";
+    const char* damaged[] = {
+        "1e39",                  // beyond the float range: would read as infinity
+        "-1e39",
+        "4294967296",            // beyond a 32-bit int
+        "-2147483649",
+        "18446744073709551615",  // an unsigned 64-bit number
+        "true",
+        "null",
+        "[1]",
+        "{\"a\":1}",
+    };
+    for (const char* value : damaged) {
+        ASSERT_TRUE(Files::writeAllText(file, std::string("{\"Nivel\": 3, \"x\": ") + value + "}"));
+        SettingsStore s(file);
+        EXPECT_FALSE(s.hasKey("x")) << value;
+        EXPECT_EQ(s.getFloat("x", -1.0f), -1.0f) << value;
+        EXPECT_EQ(s.getInt("x", -1), -1) << value;
+        EXPECT_EQ(s.getInt("Nivel"), 3) << value;
+    }
+    ASSERT_TRUE(Files::writeAllText(file, "{\"big\": 3.4e38, \"low\": -2147483648, \"high\": 2147483647}"));
+    SettingsStore s(file);
+    EXPECT_EQ(s.getFloat("big"), 3.4e38f) << "the largest floats still fit";
+    EXPECT_EQ(s.getInt("low"), -2147483647 - 1);
+    EXPECT_EQ(s.getInt("high"), 2147483647);
+}
+
+TEST(SettingsStore, SaveThatCannotWriteSaysWhy) {
+    TempDir dir;
+    // The store's file path is a folder: nothing can be renamed over it.
+    auto file = dir / "settings.json";
+    ASSERT_TRUE(Files::createFolders(file));
+    SettingsStore s(file);
+    s.setInt("Nivel", 2);
+    LogCapture log;
+    auto saved = s.save();
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(saved.error().empty());
+    EXPECT_TRUE(log.lines().empty()) << "the caller decides what to log";
+    EXPECT_TRUE(Files::removeStaleTemporaries(dir.path()) == 0) << "the failed save left a temporary file";
 }

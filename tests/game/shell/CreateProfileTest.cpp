@@ -270,6 +270,25 @@ TEST(CreateProfile, CreatingCallsTheFirstDriveInOrderAndSavesThePlayerRecord) {
     EXPECT_EQ(w.name->text(), "Ana <b>");
 }
 
+// The settings store's file path is a folder, so no save can be written: the success texts stay out of the
+// log and the save error is logged in their place.
+TEST(CreateProfile, FailedSaveDoesNotLogSuccess) {
+    ProfileWorld w;
+    ASSERT_TRUE(engine::Files::createFolders(engine::SettingsStore::fileIn(w.dataDir())));
+    w.installServices();
+    w.startGame();
+    w.log().clear();
+    w.name->setText("Ana");
+    w.profile->createProfileFunction();
+    EXPECT_FALSE(w.log().contains("Perfil salvo com sucesso"));
+    EXPECT_TRUE(w.log().contains("Erro ao salvar os dados: "));
+
+    w.log().clear();
+    w.profile->ResetProfile();
+    EXPECT_FALSE(w.log().contains("Perfil resetado com sucesso"));
+    EXPECT_TRUE(w.log().contains("Erro ao salvar os dados: "));
+}
+
 TEST(CreateProfile, ResetForgetsTheProfileButKeepsLanguageAndStarterTruck) {
     ProfileWorld w;
     w.placeholder = solid(7);
