@@ -1,8 +1,11 @@
 #include "engine/platform/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/platform/Utf8.h"
 
 namespace engine::json {
 namespace {
@@ -16,10 +19,35 @@ const Json* member(const Json& object, std::string_view key) {
     return it == object.end() ? nullptr : &*it;
 }
 
+bool allValid(const Json& value) {
+    if (value.is_string()) return Utf8::isValid(value.get_ref<const std::string&>());
+    if (value.is_array()) return std::all_of(value.begin(), value.end(), allValid);
+    if (!value.is_object()) return true;
+    for (const auto& [key, member] : value.items())
+        if (!Utf8::isValid(key) || !allValid(member)) return false;
+    return true;
+}
+
+// The same value with every string and key under the game's one UTF-8 rule.
+Json sanitized(const Json& value) {
+    if (value.is_string()) return Utf8::sanitize(value.get_ref<const std::string&>());
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const auto& item : value) out.push_back(sanitized(item));
+        return out;
+    }
+    if (!value.is_object()) return value;
+    Json out = Json::object();
+    for (const auto& [key, member] : value.items()) out[Utf8::sanitize(key)] = sanitized(member);
+    return out;
+}
+
 }  // namespace
 
 std::string write(const Json& value, bool pretty) {
-    return value.dump(pretty ? 4 : -1, ' ', false, Json::error_handler_t::replace);
+    const int indent = pretty ? 4 : -1;
+    if (!allValid(value)) return sanitized(value).dump(indent, ' ', false, Json::error_handler_t::strict);
+    return value.dump(indent, ' ', false, Json::error_handler_t::strict);
 }
 
 ParseResult parse(std::string_view text) {

@@ -16,7 +16,8 @@ using Json = nlohmann::basic_json<JsonObjectMap>;
 
 namespace json {
 
-// Compact ("{"a":1}") or pretty-printed with four spaces. Invalid UTF-8 in strings becomes U+FFFD.
+// Compact ("{"a":1}") or pretty-printed with four spaces. Invalid UTF-8 in strings and keys is replaced as
+// Utf8::sanitize does.
 std::string write(const Json& value, bool pretty = false);
 
 struct ParseResult {

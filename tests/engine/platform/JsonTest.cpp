@@ -71,6 +71,10 @@ TEST(Json, BadTextAndBadUtf8NeverThrow) {
     std::string text;
     EXPECT_NO_THROW(text = json::write(j));
     EXPECT_EQ(text, "{\"name\":\"Caminh\xEF\xBF\xBD\"}");
+    // The one rule of Utf8::sanitize: each bad byte of a cut-short sequence becomes a mark of its own, in
+    // keys and nested strings too.
+    Json nested = {{std::string("k\xE2\x82"), Json::array({std::string("v\xE2\x82")})}};
+    EXPECT_EQ(json::write(nested), "{\"k\xEF\xBF\xBD\xEF\xBF\xBD\":[\"v\xEF\xBF\xBD\xEF\xBF\xBD\"]}");
 }
 
 // Members are found through an index, but the file keeps the order they were written in.

@@ -106,3 +106,13 @@ TEST(GameScene, SpinButtonShowsTheAdvertisementAndEarningItSpinsAndPays) {
     EXPECT_GT(money->dinheiro, 100000.0f);
     EXPECT_EQ(label->text(), money->brl.currency(money->dinheiro));
 }
+
+TEST(GameScene, StartRemovesTemporaryFilesOfSavesKilledPartWay) {
+    Game g;
+    ASSERT_TRUE(engine::Files::createFolders(g.world.dataDir()));
+    ASSERT_TRUE(engine::Files::writeAllText(g.world.dataDir() / ".settings.json.tmp-424242", "{\"Nivel\""));
+    ASSERT_TRUE(engine::Files::writeAllText(g.world.dataDir() / "notes.txt", "kept"));
+    g.launch();
+    EXPECT_FALSE(engine::Files::exists(g.world.dataDir() / ".settings.json.tmp-424242"));
+    EXPECT_TRUE(engine::Files::isFile(g.world.dataDir() / "notes.txt"));
+}
