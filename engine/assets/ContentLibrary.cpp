@@ -52,8 +52,11 @@ PictureResult readPicture(const std::filesystem::path& path) {
         r.error = "cannot read the file";
         return r;
     }
-    r.picture = decodePicture(bytes);
-    r.error = r.picture.error;
+    auto decoded = decodePicture(bytes);
+    if (decoded)
+        r.picture = std::move(*decoded);
+    else
+        r.error = decoded.error();
     return r;
 }
 

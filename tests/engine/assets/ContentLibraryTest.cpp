@@ -30,7 +30,7 @@ struct Folder {
     }
     void picture(const std::string& name, int width, int height) {
         std::vector<uint8_t> rgba(size_t(width * height * 4), 200);
-        auto bytes = encodePng(rgba.data(), width, height);
+        auto bytes = encodePng(rgba.data(), width, height).valueOr({});
         std::ofstream(file(ContentLibrary::pictureFile(name)), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }

@@ -26,7 +26,7 @@ struct Game {
         store.setString("NameProfile", "Carla");
         store.setInt("ProfileCreate", 1);
         store.setString(engine::NumberFormat::cultureKey, "pt-BR");
-        store.save();
+        EXPECT_TRUE(store.save());
     }
     void launch(const std::filesystem::path& content = testing_support::contentDir()) {
         world.engine().setService<engine::AudioDevice>(std::make_unique<engine::SilentAudioDevice>(world.engine()));
