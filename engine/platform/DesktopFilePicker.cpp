@@ -1,5 +1,6 @@
 #include "engine/platform/DesktopFilePicker.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ bool DesktopFilePicker::pick(const std::string& name) {
     if (path.empty() || !pending_) return false;
     if (SettingsStore* store = engine_.service<SettingsStore>()) {
         store->setString(lastFolderKey, browser_.folder().string());
-        store->save();
+        // Remembering the folder is a convenience: the pick goes on without it.
+        if (auto saved = store->save(); !saved) Log::warning("Cannot remember the last folder: ", saved.error());
     }
     answer(path);
     return true;
