@@ -1,8 +1,36 @@
-# engine_module(name SOURCES... [LIBS ...]): one static library per engine or game module.
+# Include roots, one per top folder. Sources include root-relative ("engine/core/Scene.h"), so instead of the
+# source tree a library gets a folder of the build tree holding symlinks to only the top folders its layer may
+# include: an engine file that includes a game header does not compile. A library passes its root on to whatever
+# links it, so the game also sees what the tools libraries it links see. tests/ and bench/ use the source tree
+# itself. The finer edges (engine area to engine area, subsystem to subsystem) are the table in
+# docs/architecture.md, which the layercheck test reads.
+set(PROJECT_LAYER_ROOTS ${PROJECT_BINARY_DIR}/include)
+function(project_layer_root layer)
+  file(MAKE_DIRECTORY ${PROJECT_LAYER_ROOTS}/${layer})
+  foreach(folder ${ARGN})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_LAYER_ROOTS}/${layer}/${folder} SYMBOLIC)
+  endforeach()
+endfunction()
+project_layer_root(engine engine)
+project_layer_root(game engine game)
+project_layer_root(tools engine tools)
+project_layer_root(apps engine game apps)
+
+# project_layer(target): gives `target` the include root of the top folder whose CMakeLists.txt defines it.
+function(project_layer target)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" layer "${folder}")
+  if(NOT IS_DIRECTORY ${PROJECT_LAYER_ROOTS}/${layer})
+    message(FATAL_ERROR "${target}: no include root for the top folder '${layer}'")
+  endif()
+  target_include_directories(${target} PUBLIC ${PROJECT_LAYER_ROOTS}/${layer})
+endfunction()
+
+# project_library(name [SOURCES...] [LIBS ...]): one static library (an engine module, the game, a tool).
 function(project_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  project_layer(${name})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE project_warnings)
 endfunction()
 
@@ -19,5 +47,6 @@ endfunction()
 function(project_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark project_warnings)
 endfunction()
