@@ -26,17 +26,6 @@ bool within(std::string_view path, std::string_view folder) {
            (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
-std::vector<std::string> splitTargets(std::string_view list) {
-    std::vector<std::string> targets;
-    while (!trim(list).empty()) {
-        const size_t comma = list.find(',');
-        targets.emplace_back(trim(list.substr(0, comma)));
-        if (comma == std::string_view::npos) break;
-        list.remove_prefix(comma + 1);
-    }
-    return targets;
-}
-
 // The lines of the first ```layers block, each with its line number in the file.
 std::optional<std::vector<std::pair<int, std::string_view>>> blockLines(std::string_view markdown) {
     std::vector<std::pair<int, std::string_view>> lines;
@@ -67,34 +56,50 @@ std::optional<LayerTable> LayerTable::parse(std::string_view markdown, std::stri
         return std::nullopt;
     }
     LayerTable table;
-    std::vector<std::pair<int, std::string>> targets;
-    for (auto [number, text] : *lines) {
-        const std::string_view line = trim(text.substr(0, text.find('#')));
-        if (line.empty()) continue;
-        const std::string where = "line " + std::to_string(number) + ": ";
-        const size_t arrow = line.find("->");
-        const std::string from(trim(line.substr(0, arrow)));
-        if (arrow == std::string_view::npos || !isAreaName(from)) {
-            *error = where + "expected 'area -> area, area, ...'";
+    for (auto [number, text] : *lines)
+        if (!table.addLine(text.substr(0, text.find('#')), error)) {
+            *error = "line " + std::to_string(number) + ": " + *error;
             return std::nullopt;
         }
-        if (table.allowed_.count(from)) {
-            *error = where + from + " has a second line";
-            return std::nullopt;
-        }
-        auto& allowed = table.allowed_[from];
-        for (auto& target : splitTargets(line.substr(arrow + 2))) {
-            allowed.push_back(target);
-            targets.emplace_back(number, target);
-        }
-    }
-    for (const auto& [number, target] : targets) {
-        if (!isAreaName(target) || !table.namesArea(target)) {
-            *error = "line " + std::to_string(number) + ": '" + target + "' names no area of the table";
-            return std::nullopt;
-        }
-    }
+    // Targets are checked once every area is known: a line may name an area of a later line.
+    for (auto [number, text] : *lines)
+        for (const auto& target : table.targetsOf(text.substr(0, text.find('#'))))
+            if (!isAreaName(target) || !table.namesArea(target)) {
+                *error = "line " + std::to_string(number) + ": '" + target + "' names no area of the table";
+                return std::nullopt;
+            }
     return table;
+}
+
+bool LayerTable::addLine(std::string_view line, std::string* error) {
+    line = trim(line);
+    if (line.empty()) return true;
+    const size_t arrow = line.find("->");
+    const std::string from(trim(line.substr(0, arrow)));
+    if (arrow == std::string_view::npos || !isAreaName(from)) {
+        *error = "expected 'area -> area, area, ...'";
+        return false;
+    }
+    if (allowed_.count(from)) {
+        *error = from + " has a second line";
+        return false;
+    }
+    allowed_[from] = targetsOf(line);
+    return true;
+}
+
+std::vector<std::string> LayerTable::targetsOf(std::string_view line) {
+    const size_t arrow = line.find("->");
+    if (arrow == std::string_view::npos) return {};
+    std::string_view list = line.substr(arrow + 2);
+    std::vector<std::string> targets;
+    while (!trim(list).empty()) {
+        const size_t comma = list.find(',');
+        targets.emplace_back(trim(list.substr(0, comma)));
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+    }
+    return targets;
 }
 
 std::string LayerTable::areaOf(std::string_view path) const {

@@ -23,10 +23,14 @@ public:
     std::string areaOf(std::string_view path) const;
     // Files of the area `from` may include the header at `path`.
     bool allows(const std::string& from, std::string_view path) const;
-    // The top folders of the areas, in order: the folders whose files are checked.
+    // The top folders of the areas, sorted: the folders whose files are checked.
     std::vector<std::string> topFolders() const;
 
 private:
+    // One line of the block, its comment cut off; false, with the reason in `error`, when it is malformed.
+    bool addLine(std::string_view line, std::string* error);
+    // The targets after the arrow of `line`.
+    static std::vector<std::string> targetsOf(std::string_view line);
     bool namesArea(const std::string& target) const;
 
     std::map<std::string, std::vector<std::string>> allowed_;
