@@ -1,9 +1,8 @@
 # Include roots, one per top folder. Sources include root-relative ("engine/core/Scene.h"), so instead of the
 # source tree a library gets a folder of the build tree holding symlinks to only the top folders its layer may
 # include: an engine file that includes a game header does not compile. A library passes its root on to whatever
-# links it, so the game also sees what the tools libraries it links see. tests/ and bench/ use the source tree
-# itself. The finer edges (engine area to engine area, subsystem to subsystem) are the table in
-# docs/architecture.md, which the layercheck test reads.
+# links it; tests/ and bench/ use the source tree itself. The finer edges (engine area to engine area, subsystem
+# to subsystem) are the table in docs/architecture.md, which the layercheck test reads.
 set(PROJECT_LAYER_ROOTS ${PROJECT_BINARY_DIR}/include)
 function(project_layer_root layer)
   file(MAKE_DIRECTORY ${PROJECT_LAYER_ROOTS}/${layer})
