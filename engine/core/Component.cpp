@@ -1,5 +1,8 @@
 #include "engine/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -9,6 +12,31 @@ namespace engine {
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
 Engine& Component::engine() const { return gameObject_->scene().engine(); }
+
+namespace {
+// Every component type that was ever added, by concrete type; entries live as long as the program.
+std::unordered_map<std::type_index, Component::Type>& typeTable() {
+    static auto* table = new std::unordered_map<std::type_index, Component::Type>;
+    return *table;
+}
+
+struct SizeProbe : Component {
+    int32_t field;
+};
+static_assert(sizeof(SizeProbe) <= 32, "the base must leave room for a field in 32 bytes");
+}  // namespace
+
+const Component::Type* Component::registerType(const std::type_info& type, Type description) {
+    return &typeTable().try_emplace(std::type_index(type), description).first->second;
+}
+
+Component::Cloner Component::clonerFor(const Component& c) {
+    auto& table = typeTable();
+    auto it = table.find(std::type_index(typeid(c)));
+    return it == table.end() ? nullptr : it->second.cloner;
+}
+
+int Component::runningSequences() const { return gameObject_ ? scene().runningSequences(*this) : 0; }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
 

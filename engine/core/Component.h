@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/ComponentAllocator.h"
 #include "engine/core/Object.h"
@@ -35,6 +36,7 @@ enum : uint32_t {
     ApplicationQuit = 1u << 6,
 };
 }
+static_assert(hook::ApplicationQuit <= 0xffu, "a component keeps its hook mask in one byte");
 
 using SequenceId = uint64_t;
 
@@ -42,7 +44,7 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy keeps the field values and the enabled flag; it belongs to no object until attached.
-    Component(const Component& o) : Object(o), type_(o.type_), enabled_(o.enabled_) {}
+    Component(const Component& o) : Object(o), enabled_(o.enabled_), hooks_(o.hooks_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -77,7 +79,7 @@ public:
     SequenceId startSequence(Sequence sequence);
     void stopSequence(SequenceId id);
     void stopAllSequences();
-    int runningSequences() const { return int(sequenceCount_); }
+    int runningSequences() const;
 
     // Delayed and repeating calls by name; cancelInvoke(name) cancels every call of that name.
     void invoke(const std::string& name, double delay, std::function<void()> fn);
@@ -96,24 +98,28 @@ public:
         Cloner cloner;
     };
 
-    uint32_t hooks() const { return type_ ? type_->hooks : 0; }
+    uint32_t hooks() const { return hooks_; }
+    // The copy function of a component's concrete type; null when it cannot be copied.
+    static Cloner clonerFor(const Component& c);
+    static const Type* registerType(const std::type_info& type, Type description);
 
 private:
     friend class GameObject;
     friend class Scene;
 
-    // Kept small: the per-frame walk reads one cache line per component.
+    // Kept to 28 bytes, so that a component with a few fields of its own fits in 32 and the per-frame walk
+    // over ten thousand of them stays in the core's own cache. What is not needed every frame lives elsewhere:
+    // the copy function in the type table, the running-sequence count in the scene's list.
     GameObject* gameObject_ = nullptr;
-    const Type* type_ = nullptr;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool enableNotified_ = false;  // onEnable ran and onDisable has not
-    bool started_ = false;
-    bool startPending_ = false;
-    bool runnable_ = false;  // started, enabled and active: receives the per-frame hooks
-    bool dead_ = false;
-    uint16_t sequenceCount_ = 0;
-    uint32_t sequenceEpoch_ = 0;  // see Scene::stopSequences
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool enableNotified_ : 1 = false;  // onEnable ran and onDisable has not
+    bool started_ : 1 = false;
+    bool startPending_ : 1 = false;
+    bool runnable_ : 1 = false;  // started, enabled and active: receives the per-frame hooks
+    bool dead_ : 1 = false;
+    uint8_t hooks_ = 0;
+    uint16_t sequenceEpoch_ = 0;  // see Scene::stopSequences
 };
 
 // Which hooks a component type overrides, read from the types of its member functions.
@@ -146,8 +152,8 @@ Component::Cloner clonerOf() {
 
 template <class T>
 const Component::Type* componentTypeOf() {
-    static const Component::Type type{hookMaskOf<T>(), clonerOf<T>()};
-    return &type;
+    static const Component::Type* type = Component::registerType(typeid(T), {hookMaskOf<T>(), clonerOf<T>()});
+    return type;
 }
 
 }  // namespace engine

@@ -89,7 +89,7 @@ bool GameObject::walk(const std::function<bool(GameObject&)>& fn, bool includeIn
 Component* GameObject::attach(std::unique_ptr<Component> c, const Component::Type* type) {
     Component* raw = c.get();
     raw->gameObject_ = this;
-    raw->type_ = type;
+    raw->hooks_ = uint8_t(type->hooks);
     components_.push_back(std::move(c));
     scene_->registerComponent(*raw);
     if (activeInHierarchy_ && !scene_->building()) activateComponent(*raw);

@@ -65,11 +65,12 @@ std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, CloneCo
     ctx.map(original, *copy);
     for (auto& c : original.components_) {
         if (c->dead_) continue;
-        if (!c->type_ || !c->type_->cloner) {
+        Component::Cloner cloner = Component::clonerFor(*c);
+        if (!cloner) {
             Log::error("A component of '", original.name_, "' cannot be copied and was left out of the copy");
             continue;
         }
-        auto cc = c->type_->cloner(*c);
+        auto cc = cloner(*c);
         ctx.map(*c, *cc);
         cc->gameObject_ = copy.get();
         copy->components_.push_back(std::move(cc));
@@ -282,21 +283,28 @@ void Scene::runPendingStarts() {
     }
 }
 
+// Entries added by the hooks are components created during the walk, which have not started and so cannot be
+// runnable yet: the walk stops at the length it began with. The list may still grow (and move) under it, so each
+// entry is read afresh. Entries are never null.
+template <void (Component::*hook)()>
+void Scene::runHook(const std::vector<Component*>& list) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = list[i]; c->runnable_) (c->*hook)();
+}
+
 void Scene::runFixedUpdate() {
-    for (size_t i = 0; i < fixedList_.size(); ++i)
-        if (Component* c = fixedList_[i]; c && c->runnable_) c->fixedUpdate();
+    runHook<&Component::fixedUpdate>(fixedList_);
     float dt = engine_->time().fixedDeltaTime;
     for (size_t i = 0; i < systemOrder_.size(); ++i) systems_[systemOrder_[i]]->fixedStep(dt);
 }
 
 void Scene::runUpdate() {
-    for (size_t i = 0; i < updateList_.size(); ++i)
-        if (Component* c = updateList_[i]; c && c->runnable_) c->update();
+    runHook<&Component::update>(updateList_);
 }
 
 void Scene::runLateUpdate() {
-    for (size_t i = 0; i < lateList_.size(); ++i)
-        if (Component* c = lateList_[i]; c && c->runnable_) c->lateUpdate();
+    runHook<&Component::lateUpdate>(lateList_);
 }
 
 void Scene::runLateFrame() {
@@ -342,7 +350,6 @@ SequenceId Scene::startSequence(Component& host, Sequence seq) {
     entry->handle.promise().scheduler = this;
     SequenceEntry* e = entry.get();
     sequences_.push_back(std::move(entry));
-    ++host.sequenceCount_;
     // The first segment runs inside the starting call.
     resume(*e);
     return e->id;
@@ -358,7 +365,6 @@ void Scene::resume(SequenceEntry& e) {
 void Scene::finish(SequenceEntry& e) {
     if (!e.live()) return;
     e.stopped = true;
-    --e.host->sequenceCount_;
 }
 
 void Scene::stopSequence(Component& host, SequenceId id) {
@@ -368,9 +374,19 @@ void Scene::stopSequence(Component& host, SequenceId id) {
 
 void Scene::stopSequences(Component& host) {
     // Every sequence the host started so far belongs to an older epoch from now on: one step, however many
-    // sequences a scene of thousands of hosts runs.
+    // sequences a scene of thousands of hosts runs. Before the 16-bit epoch comes round to a value an old entry
+    // may still hold, that host's entries are stopped one by one (once in 65,536 stops).
+    if (host.sequenceEpoch_ == UINT16_MAX)
+        for (auto& e : sequences_)
+            if (e->host == &host) e->stopped = true;
     ++host.sequenceEpoch_;
-    host.sequenceCount_ = 0;
+}
+
+int Scene::runningSequences(const Component& host) const {
+    int n = 0;
+    for (auto& e : sequences_)
+        if (e->host == &host && e->counted()) ++n;
+    return n;
 }
 
 void Scene::runSequences() {
@@ -399,7 +415,6 @@ void Scene::runSequences() {
 void Scene::reapSequences() {
     std::erase_if(sequences_, [](const std::unique_ptr<SequenceEntry>& e) {
         if (e->live() || e->running) return false;
-        if (e->counted()) --e->host->sequenceCount_;  // its maker is gone
         e->handle.destroy();
         return true;
     });

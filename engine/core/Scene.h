@@ -107,7 +107,7 @@ private:
         Component* host;  // its memory lasts until the entry is dropped at the end of the frame
         Sequence::Handle handle;
         SequenceId id;
-        uint32_t epoch;  // the host's sequence epoch when it started; stopping every sequence moves it on
+        uint16_t epoch;  // the host's sequence epoch when it started; stopping every sequence moves it on
         bool running = false;
         bool stopped = false;
         // Counted in the host's running sequences.
@@ -132,6 +132,8 @@ private:
     SequenceId startSequence(Component& host, Sequence seq);
     void stopSequence(Component& host, SequenceId id);
     void stopSequences(Component& host);
+    // Started, not finished or stopped, host alive (a sequence whose maker is gone counts until the frame ends).
+    int runningSequences(const Component& host) const;
     void resume(SequenceEntry& e);
     void finish(SequenceEntry& e);
     void addInvoke(Component& host, const std::string& name, double delay, double rate, std::function<void()> fn);
@@ -145,6 +147,9 @@ private:
     GameObject* instantiateImpl(const GameObject& original, GameObject* parent, const Pose* pose);
     std::unique_ptr<GameObject> cloneTree(const GameObject& original, class CloneContext& ctx);
     void compactLists();
+    // Calls `hook` on every runnable component of the list, in list order.
+    template <void (Component::*hook)()>
+    static void runHook(const std::vector<Component*>& list);
 
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> roots_;

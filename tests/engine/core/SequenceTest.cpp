@@ -200,3 +200,20 @@ TEST(Sequence, StoppingAWaitReleasesValueCapturesOnce) {
     w.runFrames(1);  // stopped sequences are freed at the end of the frame
     EXPECT_EQ(token.use_count(), 1);
 }
+
+// The stop count of a host wraps round in a small field; a sequence stopped long ago must stay stopped however
+// many stops come after it within one frame.
+TEST(Sequence, AStoppedSequenceStaysStoppedAfterManyStops) {
+    Trace t;
+    TestWorld w;
+    auto* h = w.scene().createObject("h")->addComponent<Host>();
+    h->startSequence(waitSeconds(w.engine(), t, 0.1));
+    for (int i = 0; i < 65536; ++i) h->stopAllSequences();
+    EXPECT_EQ(h->runningSequences(), 0);
+    h->startSequence(waitSeconds(w.engine(), t, 0.1));
+    EXPECT_EQ(h->runningSequences(), 1);
+    w.runFor(0.5);
+    ASSERT_EQ(t.marks.size(), 3u);  // two begins, and the end of the second only
+    EXPECT_EQ(t.marks[2].first, "end");
+    EXPECT_EQ(h->runningSequences(), 0);
+}
