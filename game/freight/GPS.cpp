@@ -119,17 +119,31 @@ void GPS::openNode(Ponto& p, uint32_t& nextOrder) {
     std::push_heap(listaAberta.begin(), listaAberta.end(), comesLater);
 }
 
+void GPS::newSearch() {
+    if (++searchStamp_ != 0) return;
+    // Once in 2^32 searches the stamp comes round: clear the stamps of the current bake (the only nodes a search
+    // can meet) so that none of them looks reached.
+    for (auto& p : pontos) p->searchStamp_ = 0;
+    searchStamp_ = 1;
+}
+
+Ponto& GPS::reach(Ponto& p) const {
+    if (p.searchStamp_ != searchStamp_) {
+        p.searchStamp_ = searchStamp_;
+        p.origem = nullptr;
+        p.gCost = kUnreachedCost;
+        p.list_ = Ponto::SearchList::None;
+    }
+    return p;
+}
+
 bool GPS::FindRoute(const std::shared_ptr<Ponto>& inicio, const std::shared_ptr<Ponto>& destino) {
     // Nodes of an earlier bake (or none) cannot be searched: no route.
     if (!ownsNode(inicio.get()) || !ownsNode(destino.get())) return false;
     listaAberta.clear();
     listaFechada.clear();
-    Ponto* nodes = pontos.front().get();
-    for (size_t i = 0; i < pontos.size(); ++i) {
-        nodes[i].origem = nullptr;
-        nodes[i].gCost = kUnreachedCost;
-        nodes[i].list_ = Ponto::SearchList::None;
-    }
+    newSearch();
+    reach(*inicio);
     uint32_t nextOrder = 0;
     inicio->gCost = 0;
     inicio->hCost = CalcularDistancia(*inicio, *destino);
@@ -147,7 +161,8 @@ bool GPS::FindRoute(const std::shared_ptr<Ponto>& inicio, const std::shared_ptr<
         }
         atual.list_ = Ponto::SearchList::Closed;
         listaFechada.push_back(&atual);
-        for (Ponto* vizinho : atual.Destinos) {
+        for (Ponto* ligado : atual.Destinos) {
+            Ponto* vizinho = &reach(*ligado);
             if (vizinho->list_ == Ponto::SearchList::Closed) continue;
             int64_t custo = addCost(atual.gCost, CalcularDistancia(atual, *vizinho));
             if (custo < vizinho->gCost) {
@@ -162,11 +177,7 @@ bool GPS::FindRoute(const std::shared_ptr<Ponto>& inicio, const std::shared_ptr<
 }
 
 int64_t GPS::CalcularDistancia(const Ponto& origem, const Ponto& destino) {
-    const engine::Vec3 d = origem.posicao - destino.posicao;
-    const float sqr = d.x * d.x + d.y * d.y + d.z * d.z;  // single precision on purpose
-    constexpr float kTwoTo63 = 9223372036854775808.0f;
-    if (!(sqr < kTwoTo63)) return kMaxRouteCost;  // too far apart, or not a number
-    return std::min(static_cast<int64_t>(sqr), kMaxRouteCost);
+    return squaredDistanceCost(origem.posicao, destino.posicao);
 }
 
 Ponto* GPS::MenorFCost(const std::vector<Ponto*>& verticesListaAberta) {

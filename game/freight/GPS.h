@@ -75,6 +75,12 @@ private:
     void buildSearchNodes(int droppedLinks);
     bool ownsNode(const Ponto* p) const;
     void openNode(Ponto& p, uint32_t& nextOrder);
+    // Starts a search: a new stamp, so that every node reads as not reached until `reach` meets it.
+    void newSearch();
+    // The node as this search sees it: reset (no origin, not reached, in no list) when first met.
+    Ponto& reach(Ponto& p) const;
+
+    uint32_t searchStamp_ = 0;
 };
 
 }  // namespace game

@@ -12,7 +12,9 @@ namespace game {
 class GPS;
 
 struct Ponto {
-    // The node from which the last search reached this one; none for the start node.
+    // The node from which the last search reached this one; none for the start node. `origem` and `gCost` are
+    // those of the last search only on the nodes it reached: a search resets a node when it first reaches it
+    // (not every node up front), so a short route costs no time per node of the graph.
     Ponto* origem = nullptr;
     std::vector<Ponto*> Destinos;
     engine::Vec3 posicao;
@@ -29,6 +31,8 @@ private:
     SearchList list_ = SearchList::None;
     // Position in this search's open list: nodes enter it once, so it breaks fCost ties.
     uint32_t openOrder_ = 0;
+    // The search that last reached this node (see GPS::reach); 0: none.
+    uint32_t searchStamp_ = 0;
 };
 
 }  // namespace game

@@ -274,3 +274,48 @@ TEST(GPSRoute, MatchesLiteralSearchOnRandomGraphs) {
         }
     }
 }
+
+// A search resets only the nodes it reaches. Many queries on one long-lived GPS, with unreachable goals among
+// them and rebakes in between, must give what a GPS built afresh for each query gives: the same answer, route,
+// expansion order and goal cost.
+TEST(GPSRoute, RepeatedQueriesOnOneGraphMatchFreshGraphs) {
+    std::mt19937 rng(11);
+    const int weights[] = {0, 0, 0, 25, -10};
+    int unreachableThenFound = 0, rebakes = 0;
+    for (int graph = 0; graph < 40; ++graph) {
+        TestWorld w;
+        const int n = 25;
+        std::vector<NodeDesc> nodes(n);
+        for (auto& d : nodes) {
+            d.pos = {float(rng() % 6) * 10.0f, 0.0f, float(rng() % 6) * 10.0f};
+            d.weight = weights[rng() % 5];
+            for (unsigned k = rng() % 3; k > 0; --k) d.links.push_back(int(rng() % n));  // sparse: dead ends
+        }
+        GPS& kept = buildGraph(w, nodes);
+        bool lastUnreachable = false;
+        for (int q = 0; q < 30; ++q) {
+            if (q % 10 == 9) {
+                kept.LoadGPSData();  // new nodes; the stamps of the old ones must not matter
+                ++rebakes;
+            }
+            const int from = int(rng() % n), to = int(rng() % n);
+            SCOPED_TRACE("graph " + std::to_string(graph) + " query " + std::to_string(q) + ": " +
+                         std::to_string(from) + "->" + std::to_string(to));
+            TestWorld freshWorld;
+            GPS& fresh = buildGraph(freshWorld, nodes);
+            const bool expected = fresh.FindRoute(fresh.pontos[size_t(from)], fresh.pontos[size_t(to)]);
+            kept.rota.clear();
+            ASSERT_EQ(kept.FindRoute(kept.pontos[size_t(from)], kept.pontos[size_t(to)]), expected);
+            EXPECT_EQ(indicesOf(kept, kept.listaFechada), indicesOf(fresh, fresh.listaFechada));
+            if (expected) {
+                EXPECT_EQ(indicesOf(kept, kept.rota), indicesOf(fresh, fresh.rota));
+                EXPECT_EQ(kept.pontos[size_t(to)]->gCost, fresh.pontos[size_t(to)]->gCost);
+                if (lastUnreachable) ++unreachableThenFound;
+            }
+            lastUnreachable = !expected;
+        }
+    }
+    // The table above did meet the cases it is about.
+    EXPECT_GT(unreachableThenFound, 20);
+    EXPECT_GT(rebakes, 0);
+}
