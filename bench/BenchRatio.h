@@ -1,6 +1,8 @@
 #pragma once
 // Runs the registered benchmarks and prints, for each pair named with ratio(), the measured time against its
-// floor (the plain loop or the library alone measured in the same run).
+// floor (the plain loop or the library alone measured in the same run). With repetitions, each side counts its
+// fastest repetition: on a busy machine other work only ever adds time. Interleaving the repetitions
+// (--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true) lets both sides meet the same load.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,9 +17,11 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> nsPerIteration;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nsPerIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (auto& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.iterations <= 0) continue;
+            auto [it, added] = nsPerIteration.emplace(r.benchmark_name(), r.GetAdjustedRealTime());
+            if (!added && r.GetAdjustedRealTime() < it->second) it->second = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };

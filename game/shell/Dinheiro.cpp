@@ -9,6 +9,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/LatestFileWriter.h"
 #include "game/shell/MoneyData.h"
 
 namespace game {
@@ -26,6 +27,30 @@ engine::Bytes keyBytes(const std::string& chave) {
     std::string padded = chave;
     if (padded.size() < engine::Cipher::keySize) padded.append(engine::Cipher::keySize - padded.size(), ' ');
     return engine::toBytes(padded);
+}
+
+// Base64 of the IV and the ciphertext; empty when the cipher fails. Runs on the main thread (Encrypt) and on
+// the file writer's thread (Save), so it reads nothing but its arguments.
+std::string encryptText(const engine::Bytes& key, const engine::Cipher::IvSource& ivSource, const std::string& texto) {
+    engine::Cipher cipher(key);
+    cipher.setIvSource(ivSource);
+    const engine::Bytes iv = cipher.newIv();
+    auto result = cipher.encrypt(engine::toBytes(texto), iv);
+    if (!result) {
+        engine::Log::error("Dinheiro: could not encrypt the balance: ", result.error());
+        return {};
+    }
+    engine::Bytes file = iv;
+    file.insert(file.end(), result->begin(), result->end());
+    return engine::Base64::encode(file);
+}
+
+std::optional<std::string> fileText(float dinheiro, const std::string& chave, const engine::Cipher::IvSource& iv) {
+    engine::Json record = engine::Json::object();
+    record["dinheiro"] = engine::json::number(dinheiro);
+    std::string text = encryptText(keyBytes(chave), iv, engine::json::write(record));
+    if (text.empty()) return std::nullopt;
+    return text;
 }
 }  // namespace
 
@@ -47,6 +72,12 @@ void Dinheiro::update() {
         atualizarDinheiro();
     }
 }
+
+void Dinheiro::onApplicationPause(bool paused) {
+    if (paused) waitForSaves();
+}
+
+void Dinheiro::onApplicationQuit() { waitForSaves(); }
 
 bool Dinheiro::keyFits() const { return chave.size() <= engine::Cipher::keySize; }
 
@@ -74,17 +105,24 @@ void Dinheiro::atualizarDinheiro() {
 
 void Dinheiro::Save() {
     if (path.empty() || !keyFits()) return;
-    engine::Json record = engine::Json::object();
-    record["dinheiro"] = engine::json::number(dinheiro);
-    const std::string text = Encrypt(engine::json::write(record));
-    if (text.empty()) return;
-    if (auto written = engine::Files::writeAllText(path, text); !written)
-        engine::Log::error("Erro ao salvar os dados: ", written.error());
+    // Refuelling saves every frame: the record is made, encrypted and written on the writer's thread from a copy
+    // of the balance, and a newer balance replaces one not yet written.
+    if (!writer_) writer_ = &engine::LatestFileWriter::of(engine());
+    writer_->write(
+        path, [saldo = dinheiro, chave = chave, iv = ivSource_] { return fileText(saldo, chave, iv); },
+        [](const std::string& error) { engine::Log::error("Erro ao salvar os dados: ", error); });
+}
+
+void Dinheiro::waitForSaves() {
+    if (!writer_) writer_ = engine().service<engine::LatestFileWriter>();
+    if (writer_) writer_->flush();
 }
 
 void Dinheiro::Load() {
     dinheiro = saldoInicial;
-    if (path.empty() || !keyFits() || !engine::Files::exists(path)) return;
+    if (path.empty() || !keyFits()) return;
+    waitForSaves();  // a save of this run (or of the scene before a reload) may still be on its way
+    if (!engine::Files::exists(path)) return;
     std::optional<std::string> plain;
     if (auto text = engine::Files::readAllText(path)) plain = Decrypt(*text);
     engine::json::ParseResult parsed;
@@ -99,19 +137,7 @@ void Dinheiro::Load() {
     dinheiro = data.dinheiro > saldoMaximoAoCarregar ? 0.0f : data.dinheiro;
 }
 
-std::string Dinheiro::Encrypt(const std::string& texto) {
-    engine::Cipher cipher(keyBytes(chave));
-    cipher.setIvSource(ivSource_);
-    const engine::Bytes iv = cipher.newIv();
-    auto result = cipher.encrypt(engine::toBytes(texto), iv);
-    if (!result) {
-        engine::Log::error("Dinheiro: could not encrypt the balance: ", result.error());
-        return {};
-    }
-    engine::Bytes file = iv;
-    file.insert(file.end(), result->begin(), result->end());
-    return engine::Base64::encode(file);
-}
+std::string Dinheiro::Encrypt(const std::string& texto) { return encryptText(keyBytes(chave), ivSource_, texto); }
 
 std::optional<std::string> Dinheiro::Decrypt(const std::string& cipherText) {
     auto bytes = engine::Base64::decode(cipherText);

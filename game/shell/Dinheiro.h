@@ -1,7 +1,7 @@
 #pragma once
 // The balance service, one per scene: loads "config.dat" at scene start, adds and subtracts on behalf of the
 // dealership, jobs, fuel, tow and prize wheel, shows the balance in reais on every money label and rewrites the
-// encrypted file after every change.
+// encrypted file after every change. The file is written off the main thread (see Save).
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Cipher.h"
+#include "engine/platform/LatestFileWriter.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +29,9 @@ public:
 
     void start() override;
     void update() override;
+    // Going to the background or quitting waits until the last balance handed to the file writer is on disk.
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
 
     void adicionarDinheiro(float valor);
     void diminuirDinheiro(float valor);
@@ -45,8 +49,11 @@ public:
 
 private:
     bool keyFits() const;
+    void waitForSaves();
 
     engine::Cipher::IvSource ivSource_;
+    // The engine's file writer (it outlives every scene); found at the first save.
+    engine::LatestFileWriter* writer_ = nullptr;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LatestFileWriter.h"
 #include "engine/ui/Button.h"
 #include "game/presentation/HudMenu.h"
 #include "game/scene/GameScene.h"
@@ -30,7 +31,8 @@ TEST(GameScene, FirstRunCreatesAProfileAndTheNextLaunchOpensTheMainMenu) {
     EXPECT_TRUE(g.menus().createProfile->activeSelf());
     EXPECT_TRUE(g.menus().languageMenu->activeSelf());
     EXPECT_FALSE(g.menus().menuPrincipal->activeSelf());
-    // "config.dat" holds one Base64 line.
+    // "config.dat" holds one Base64 line (once the file writer is done).
+    if (auto* writer = g.world.engine().service<engine::LatestFileWriter>()) writer->flush();
     auto money = engine::Files::readAllText(g.world.dataDir() / "config.dat");
     ASSERT_TRUE(money);
     EXPECT_TRUE(engine::Base64::decode(*money));

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Scene.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/LatestFileWriter.h"
 #include "engine/ui/Text.h"
 #include "game/shell/Dinheiro.h"
 #include "tests/game/shell/ShellWorld.h"
@@ -34,7 +38,26 @@ engine::Engine::SceneBuilder moneyScene(Money& m, std::string key = testKey) {
     };
 }
 
-std::string fileText(ShellWorld& w) { return engine::Files::readAllText(w.file("config.dat")).valueOr(""); }
+// What is on disk now, without waiting for the file writer.
+std::string fileTextNow(ShellWorld& w) { return engine::Files::readAllText(w.file("config.dat")).valueOr(""); }
+
+// What is on disk once the file writer has written everything handed to it.
+std::string fileText(ShellWorld& w) {
+    if (auto* writer = w.engine().service<engine::LatestFileWriter>()) writer->flush();
+    return fileTextNow(w);
+}
+
+// The balance a file holds, read without starting a scene (which would wait for the writer); nothing when the
+// file does not decode.
+std::optional<float> balanceIn(const std::string& text) {
+    game::Dinheiro reader;
+    reader.chave = testKey;
+    auto plain = reader.Decrypt(text);
+    if (!plain) return std::nullopt;
+    auto parsed = engine::json::parse(*plain);
+    if (!parsed || !parsed.value->is_object() || !parsed.value->contains("dinheiro")) return std::nullopt;
+    return (*parsed.value)["dinheiro"].get<float>();
+}
 
 // Starts the scene over whatever "config.dat" now holds and says what balance it loaded.
 float loadedBalance(ShellWorld& w, Money& m) {
@@ -236,4 +259,62 @@ TEST(Dinheiro, DevelopmentKeyAddsAndStaysQuietWhileTyping) {
     w.runFrames(1);
     EXPECT_EQ(m.dinheiro->dinheiro, 105670.0f);
     EXPECT_EQ(m.label1->text(), "R$ 105.670,00");
+}
+
+// Refuelling lowers the balance every frame: each change is handed to the writer, the newest replaces one not
+// yet written, and what is on disk in the end is the last balance.
+TEST(Dinheiro, ManyQuickChangesLeaveTheLastBalanceOnDisk) {
+    ShellWorld w;
+    Money m;
+    w.load(moneyScene(m));
+    w.runFrames(1);
+    fileText(w);  // the start's save is on disk
+    for (int i = 0; i < 300; ++i) {
+        m.dinheiro->diminuirDinheiro(1.5f);
+        if (i % 50 == 0) {
+            // Whatever the writer has got to, the file is one whole record of some balance.
+            auto seen = balanceIn(fileTextNow(w));
+            ASSERT_TRUE(seen) << i;
+            EXPECT_GE(*seen, m.dinheiro->dinheiro) << i;
+        }
+    }
+    EXPECT_EQ(m.dinheiro->dinheiro, 99550.0f);
+    EXPECT_EQ(balanceIn(fileText(w)), std::optional<float>(99550.0f));
+}
+
+TEST(Dinheiro, QuitAndPauseWaitForTheLastSave) {
+    for (bool quit : {true, false}) {
+        ShellWorld w;
+        Money m;
+        w.load(moneyScene(m));
+        w.runFrames(1);
+        for (int i = 0; i < 50; ++i) m.dinheiro->adicionarDinheiro(10);
+        if (quit)
+            w.engine().notifyApplicationQuit();
+        else
+            w.engine().notifyApplicationPause(true);
+        // Read at once: the hook returned only once the last balance was on disk.
+        EXPECT_EQ(balanceIn(fileTextNow(w)), std::optional<float>(100500.0f)) << (quit ? "quit" : "pause");
+    }
+}
+
+TEST(Dinheiro, AFailedWriteIsLoggedAndALaterSaveSucceeds) {
+    ShellWorld w;
+    Money m;
+    w.load(moneyScene(m));
+    w.runFrames(1);
+    fileText(w);
+    // A folder where the file should be: the rename over it fails.
+    ASSERT_TRUE(engine::Files::deleteFile(w.file("config.dat")));
+    ASSERT_TRUE(engine::Files::createFolders(w.file("config.dat") / "blocked"));
+    w.log().clear();
+    m.dinheiro->adicionarDinheiro(100);
+    fileText(w);
+    EXPECT_TRUE(w.log().contains("Erro ao salvar os dados: "));
+    EXPECT_TRUE(engine::Files::isFolder(w.file("config.dat")));
+
+    ASSERT_TRUE(engine::Files::deleteRecursive(w.file("config.dat")));
+    m.dinheiro->adicionarDinheiro(100);
+    EXPECT_EQ(balanceIn(fileText(w)), std::optional<float>(100200.0f));
+    EXPECT_EQ(loadedBalance(w, m), 100200.0f);
 }
