@@ -101,6 +101,7 @@ public:
     uint32_t hooks() const { return hooks_; }
     // The copy function of a component's concrete type; null when it cannot be copied.
     static Cloner clonerFor(const Component& c);
+    // Enters a concrete type in the type table (once per type, through componentTypeOf).
     static const Type* registerType(const std::type_info& type, Type description);
 
 private:

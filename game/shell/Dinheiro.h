@@ -9,9 +9,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Cipher.h"
-#include "engine/platform/LatestFileWriter.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+class LatestFileWriter;
+}
 
 namespace game {
 
