@@ -184,10 +184,13 @@ private:
         uint32_t order;
         int32_t node;
     };
-    static bool comesLater(const Entry& a, const Entry& b) {
-        if (a.f != b.f) return a.f > b.f;
-        return a.order > b.order;
-    }
+    struct ComesLater {
+        bool operator()(const Entry& a, const Entry& b) const {
+            if (a.f != b.f) return a.f > b.f;
+            return a.order > b.order;
+        }
+    };
+    static constexpr ComesLater comesLater{};
 
     Node& reach(int32_t v) {
         Node& n = state_[size_t(v)];

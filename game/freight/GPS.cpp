@@ -11,11 +11,15 @@ namespace game {
 
 namespace {
 
-// Heap order: the entry with the smallest (fCost, order) comes out first.
-bool comesLater(const GPS::OpenEntry& a, const GPS::OpenEntry& b) {
-    if (a.fCost != b.fCost) return a.fCost > b.fCost;
-    return a.order > b.order;
-}
+// Heap order: the entry with the smallest (fCost, order) comes out first. A function object, so that the heap
+// operations inline it.
+struct ComesLater {
+    bool operator()(const GPS::OpenEntry& a, const GPS::OpenEntry& b) const {
+        if (a.fCost != b.fCost) return a.fCost > b.fCost;
+        return a.order > b.order;
+    }
+};
+constexpr ComesLater comesLater;
 
 }  // namespace
 
