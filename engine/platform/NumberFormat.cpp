@@ -1,12 +1,14 @@
 #include "engine/platform/NumberFormat.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "engine/platform/SettingsStore.h"
@@ -35,7 +37,7 @@ std::string nonFinite(double value) {
 
 // Exact decimal digits of |value| (glibc prints binary values exactly), rounded half away from zero at
 // `decimals` places: the integer part and the fraction part.
-std::pair<std::string, std::string> roundedDigits(double value, int decimals) {
+std::pair<std::string, std::string> printedDigits(double value, int decimals) {
     constexpr int extra = 40;
     double a = std::fabs(value);
     // A finite double has at most 309 integer digits.
@@ -62,6 +64,46 @@ std::pair<std::string, std::string> roundedDigits(double value, int decimals) {
         frac = all.substr(all.size() - size_t(decimals));
     }
     return {whole, frac};
+}
+
+// The same rounding in integers, for the amounts labels show every frame (money, speed): |value| is
+// mantissa * 2^exponent exactly, so |value| * 10^decimals splits into a quotient and an exact remainder.
+// Empty when the value is out of this path's range (huge, tiny, subnormal or many decimals).
+__extension__ typedef unsigned __int128 Wide;  // GCC's and clang's 128-bit integer
+
+std::optional<std::pair<std::string, std::string>> integerDigits(double value, int decimals) {
+    constexpr int maxDecimals = 6;
+    if (decimals > maxDecimals) return std::nullopt;
+    const auto bits = std::bit_cast<uint64_t>(std::fabs(value));
+    const int biased = int(bits >> 52);
+    if (biased == 0 && bits != 0) return std::nullopt;  // subnormal
+    const uint64_t mantissa = bits == 0 ? 0 : (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    const int exponent = bits == 0 ? 0 : biased - 1075;
+    uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    // mantissa < 2^53 and scale < 2^20: the product fits 73 bits.
+    const Wide scaled = static_cast<Wide>(mantissa) * scale;
+    Wide rounded = 0;
+    if (exponent >= 0) {
+        if (exponent > 10) return std::nullopt;
+        rounded = scaled << exponent;
+    } else {
+        const int shift = -exponent;
+        if (shift > 120) return std::nullopt;
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        rounded = (scaled >> shift) + ((scaled & ((half << 1) - 1)) >= half ? 1 : 0);
+    }
+    if (rounded > std::numeric_limits<uint64_t>::max()) return std::nullopt;
+    const auto r = uint64_t(rounded);
+    std::string frac = std::to_string(r % scale);
+    frac.insert(0, size_t(decimals) - std::min(frac.size(), size_t(decimals)), '0');
+    if (decimals == 0) frac.clear();
+    return std::pair{std::to_string(r / scale), std::move(frac)};
+}
+
+std::pair<std::string, std::string> roundedDigits(double value, int decimals) {
+    if (auto fast = integerDigits(value, decimals)) return std::move(*fast);
+    return printedDigits(value, decimals);
 }
 
 bool allZero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <string>
 
 #include "engine/platform/NumberFormat.h"
 #include "engine/platform/SettingsStore.h"
@@ -56,6 +59,47 @@ TEST(NumberFormat, PlainFixedPaddedAndPercent) {
     };
     for (auto r : plain) EXPECT_EQ(br.plain(r.value), r.pt) << r.value;
     EXPECT_EQ(us.plain(0.1f), "0.1");
+}
+
+namespace {
+// The exact decimal expansion of |value| rounded half away from zero, read off glibc's exact printing.
+std::string referenceFixed(double value, int decimals) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.80f", std::fabs(value));
+    std::string s = buf;
+    const size_t dot = s.find('.');
+    std::string all = s.substr(0, dot) + s.substr(dot + 1, size_t(decimals));
+    if (s[dot + 1 + size_t(decimals)] >= '5') {
+        int i = int(all.size()) - 1;
+        for (; i >= 0 && all[size_t(i)] == '9'; --i) all[size_t(i)] = '0';
+        if (i < 0)
+            all.insert(all.begin(), '1');
+        else
+            ++all[size_t(i)];
+    }
+    std::string whole = all.substr(0, all.size() - size_t(decimals));
+    std::string out = (value < 0 && all.find_first_not_of('0') != std::string::npos) ? "-" : "";
+    out += whole;
+    if (decimals > 0) out += "." + all.substr(all.size() - size_t(decimals));
+    return out;
+}
+}  // namespace
+
+// Exact binary halves round away from zero, values just below a half round down, at every size a label shows.
+TEST(NumberFormat, FixedDigitsAreTheExactValueRounded) {
+    auto us = NumberFormat::enUS();
+    const double rows[] = {0.125, -0.125, 2.675, 1.005, 0.5, 1e15 + 0.5, 99999.995, 4503599627370495.5,
+                           9.2e18, 1.8e19, 1e-7, 5e-324, 0.0, -0.0, 123456.785};
+    for (double v : rows)
+        for (int d = 0; d <= 8; ++d) EXPECT_EQ(us.fixed(v, d), referenceFixed(v, d)) << v << " at " << d;
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(-1, 1);
+    std::uniform_int_distribution<int> exponent(-30, 66), places(0, 7);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::ldexp(mantissa(random), exponent(random));
+        const int d = places(random);
+        ASSERT_EQ(us.fixed(v, d), referenceFixed(v, d)) << std::hexfloat << v << " at " << d;
+    }
 }
 
 TEST(NumberFormat, WholeLabelsRoundHalvesToEven) {
