@@ -16,11 +16,24 @@ constexpr float kLongestCast = 100000.0f;
 
 float castLength(float maxDistance) { return std::isfinite(maxDistance) ? std::max(0.0f, maxDistance) : kLongestCast; }
 
-// Whether any collider of the object may be reported to a query with this mask.
-bool objectMayMatch(const btCollisionObject* o, uint32_t mask) {
-    if (o->getUserIndex() == KindBody) return (static_cast<const BodyState*>(o->getUserPointer())->layers & mask) != 0;
-    if (o->getUserIndex() == KindCollider)
-        return ((mask >> static_cast<const ColliderState*>(o->getUserPointer())->layer) & 1u) != 0;
+// What a cast may report: layers, triggers and a body whose colliders are skipped.
+struct QueryFilter {
+    uint32_t mask;
+    TriggerQuery triggers;
+    const Rigidbody* ignoredBody;
+};
+
+// Whether any collider of the object may be reported to a query with this filter.
+bool objectMayMatch(const btCollisionObject* o, const QueryFilter& f) {
+    if (o->getUserIndex() == KindBody) {
+        auto* b = static_cast<const BodyState*>(o->getUserPointer());
+        return b->owner != f.ignoredBody && (b->layers & f.mask) != 0;
+    }
+    if (o->getUserIndex() == KindCollider) {
+        auto* c = static_cast<const ColliderState*>(o->getUserPointer());
+        if (f.ignoredBody && c->body && c->body->owner == f.ignoredBody) return false;
+        return ((f.mask >> c->layer) & 1u) != 0;
+    }
     return false;
 }
 
@@ -28,18 +41,17 @@ int childIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? i
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
     const WorldImpl& w;
-    uint32_t mask;
-    TriggerQuery triggers;
+    QueryFilter filter;
     ColliderState* hitCollider = nullptr;
     btVector3 normal;
-    RayCallback(const WorldImpl& world, uint32_t m, TriggerQuery t) : w(world), mask(m), triggers(t) {}
+    RayCallback(const WorldImpl& world, QueryFilter f) : w(world), filter(f) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return objectMayMatch(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+        return objectMayMatch(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderState* c = w.resolve(r.m_collisionObject, childIndexOf(r.m_localShapeInfo));
-        if (!c || !w.acceptsQuery(*c, mask, triggers) || r.m_hitFraction > m_closestHitFraction)
+        if (!c || !w.acceptsQuery(*c, filter.mask, filter.triggers) || r.m_hitFraction > m_closestHitFraction)
             return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
@@ -52,18 +64,17 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     const WorldImpl& w;
-    uint32_t mask;
-    TriggerQuery triggers;
+    QueryFilter filter;
     ColliderState* hitCollider = nullptr;
     btVector3 normal, point;
-    SweepCallback(const WorldImpl& world, uint32_t m, TriggerQuery t) : w(world), mask(m), triggers(t) {}
+    SweepCallback(const WorldImpl& world, QueryFilter f) : w(world), filter(f) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return objectMayMatch(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+        return objectMayMatch(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         ColliderState* c = w.resolve(r.m_hitCollisionObject, childIndexOf(r.m_localShapeInfo));
-        if (!c || !w.acceptsQuery(*c, mask, triggers) || r.m_hitFraction > m_closestHitFraction)
+        if (!c || !w.acceptsQuery(*c, filter.mask, filter.triggers) || r.m_hitFraction > m_closestHitFraction)
             return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         hitCollider = c;
@@ -84,7 +95,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         : w(world), probe(p), mask(m), triggers(t) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return objectMayMatch(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+        return objectMayMatch(static_cast<const btCollisionObject*>(proxy->m_clientObject), {mask, triggers, nullptr});
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -148,13 +159,13 @@ uint32_t PhysicsWorld::layerCollisionMask(int layer) const {
 }
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
-                           TriggerQuery triggers) {
+                           TriggerQuery triggers, const Rigidbody* ignoredBody) {
     impl_->flush();
     Vec3 dir = direction.normalized();
     float length = castLength(maxDistance);
     if (dir.sqrLength() == 0 || length <= 0) return false;
     btVector3 from = toBt(origin), to = toBt(origin + dir * length);
-    RayCallback cb(*impl_, layerMask, triggers);
+    RayCallback cb(*impl_, {layerMask, triggers, ignoredBody});
     impl_->world->rayTest(from, to, cb);
     if (!cb.hitCollider) return false;
     float f = cb.m_closestHitFraction;
@@ -163,7 +174,7 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
 }
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
-                              uint32_t layerMask, TriggerQuery triggers) {
+                              uint32_t layerMask, TriggerQuery triggers, const Rigidbody* ignoredBody) {
     impl_->flush();
     Vec3 dir = direction.normalized();
     float length = castLength(maxDistance);
@@ -171,7 +182,7 @@ bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, Raycast
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), toBt(origin));
     btTransform to(btQuaternion::getIdentity(), toBt(origin + dir * length));
-    SweepCallback cb(*impl_, layerMask, triggers);
+    SweepCallback cb(*impl_, {layerMask, triggers, ignoredBody});
     impl_->world->convexSweepTest(&sphere, from, to, cb);
     if (!cb.hitCollider) return false;
     hit = makeHit(*cb.hitCollider, fromBt(cb.point), fromBt(cb.normal), length * cb.m_closestHitFraction);

@@ -36,13 +36,16 @@ public:
     // Bit n set: this layer meets layer n.
     uint32_t layerCollisionMask(int layer) const;
 
-    // Nearest hit along the ray; `direction` need not be normalized.
+    // Nearest hit along the ray; `direction` need not be normalized. The colliders of `ignoredBody` (a
+    // vehicle casting for its own wheels), solid or trigger, are never reported.
     bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                 uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Collide);
+                 uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Collide,
+                 const Rigidbody* ignoredBody = nullptr);
     // Nearest hit of a sphere swept along the direction. Colliders the sphere already overlaps at the start
     // are not reported (use overlapSphere for those).
     bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                    uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Collide);
+                    uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Collide,
+                    const Rigidbody* ignoredBody = nullptr);
     // Every collider touching the sphere, each once.
     std::vector<Collider*> overlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers,
                                          TriggerQuery triggers = TriggerQuery::Collide);

@@ -37,12 +37,14 @@ Vec3 Rigidbody::centerOfMass() const {
 }
 
 void Rigidbody::setCenterOfMass(Vec3 local) {
+    if (centerOfMassSet_ && local == centerOfMass_) return;
     centerOfMass_ = local;
     centerOfMassSet_ = true;
     if (state_.ptr) state_.ptr->massDirty = true;
 }
 
 void Rigidbody::resetCenterOfMass() {
+    if (!centerOfMassSet_) return;
     centerOfMassSet_ = false;
     if (state_.ptr) state_.ptr->massDirty = true;
 }
@@ -90,6 +92,7 @@ void Rigidbody::setAngularDamping(float damping) {
 void Rigidbody::setKinematic(bool kinematic) {
     if (kinematic == kinematic_) return;
     kinematic_ = kinematic;
+    ++poseResets_;
     if (BodyState* b = state_.ptr) b->world->readdBody(*b);
 }
 
@@ -131,6 +134,7 @@ Quat Rigidbody::rotation() const {
 void Rigidbody::teleport(Vec3 p, Quat q) {
     Transform& t = transform();
     t.setPositionAndRotation(p, q);
+    ++poseResets_;
     BodyState* b = state_.ptr;
     if (!b) return;
     btTransform bt = toBt(p, q.normalized()) * btTransform(btQuaternion::getIdentity(), toBt(b->com));

@@ -39,6 +39,7 @@ public:
     void onDisable() override;
 
     float mass() const { return mass_; }
+    // Writing the current mass or centre of mass again costs nothing (game code writes them every frame).
     void setMass(float kilograms);
     // In the body's local frame (metres, unscaled). Until set, the volume-weighted centre of its colliders.
     Vec3 centerOfMass() const;
@@ -90,6 +91,13 @@ public:
 
     bool inWorld() const { return state_.ptr != nullptr; }
 
+    // Rises by one at every break in the body's motion: a teleport (teleport() or a move of its Transform
+    // taken at a fixed step) and every switch to or from kinematic. Components that keep state from step to
+    // step (wheels) compare it with the value they saw last.
+    uint32_t poseResetCount() const { return poseResets_; }
+    // How often the world rebuilt the body's mass properties (for checks that a write of the same value is free).
+    uint32_t massRebuildCount() const { return massRebuilds_; }
+
 private:
     friend struct physics_detail::WorldImpl;
     physics_detail::BodyState* pushable() const;
@@ -105,6 +113,8 @@ private:
     uint8_t freezeRotation_ = 0;
     RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
     CollisionDetection collisionDetection_ = CollisionDetection::Discrete;
+    uint32_t poseResets_ = 0;
+    uint32_t massRebuilds_ = 0;
 };
 
 }  // namespace engine

@@ -367,6 +367,7 @@ void WorldImpl::updateMass(BodyState& b) {
     if (!b.massDirty) return;
     b.massDirty = false;
     Rigidbody& rb = *b.owner;
+    ++rb.massRebuilds_;
     btTransform pose = objectPose(b);
     Vec3 com;
     if (rb.centerOfMassSet_) {
@@ -451,6 +452,7 @@ void WorldImpl::syncBeforeStep() {
         Quat q = t.rotation();
         if (!(p == b.writtenPosition) || !(q == b.writtenRotation)) {
             // Moved through its Transform since the last step: take the new pose as it is.
+            ++b.owner->poseResets_;
             btTransform bt = toBt(p, q) * btTransform(btQuaternion::getIdentity(), toBt(b.com));
             b.body->setWorldTransform(bt);
             if (!b.owner->kinematic_) {

@@ -200,3 +200,40 @@ TEST(Rigidbody, InterpolationShowsThePoseBetweenTheLastTwoSteps) {
     // The simulation itself is not held back by what the Transform shows.
     EXPECT_NEAR(rb->position().x, float(w.engine().time().fixedTime) - 0.02f, 0.05f);
 }
+
+TEST(Rigidbody, WritingTheCurrentMassOrCentreOfMassRebuildsNothing) {
+    TestWorld w;
+    Scene& s = w.scene();
+    Rigidbody* rb = dynamicBox(s, "Caixa", {0, 3, 0}, {1, 1, 1}, 50);
+    rb->setCenterOfMass({0, -0.2f, 0});
+    w.runFor(0.1);
+    uint32_t before = rb->massRebuildCount();
+    for (int i = 0; i < 20; ++i) {
+        rb->setMass(50);
+        rb->setCenterOfMass({0, -0.2f, 0});
+        w.runFrames(1);
+    }
+    EXPECT_EQ(rb->massRebuildCount(), before);
+    rb->setMass(60);
+    w.runFrames(1);
+    EXPECT_EQ(rb->massRebuildCount(), before + 1);
+    EXPECT_FLOAT_EQ(rb->mass(), 60);
+}
+
+TEST(Rigidbody, TeleportsAndKinematicSwitchesRaiseThePoseResetCount) {
+    TestWorld w;
+    Scene& s = w.scene();
+    Rigidbody* rb = dynamicBox(s, "Caixa", {0, 3, 0}, {1, 1, 1}, 50);
+    w.runFor(0.5);
+    EXPECT_EQ(rb->poseResetCount(), 0u) << "falling is no break in the motion";
+    rb->teleport({5, 3, 0}, Quat::identity());
+    EXPECT_EQ(rb->poseResetCount(), 1u);
+    rb->transform().setPosition({10, 3, 0});
+    w.runFrames(2);
+    EXPECT_EQ(rb->poseResetCount(), 2u) << "a Transform move is taken as a teleport at the next step";
+    rb->setKinematic(true);
+    rb->setKinematic(true);
+    EXPECT_EQ(rb->poseResetCount(), 3u);
+    rb->setKinematic(false);
+    EXPECT_EQ(rb->poseResetCount(), 4u);
+}

@@ -89,3 +89,37 @@ TEST(PhysicsWorld, OverlapSphereListsEachTouchingColliderOnce) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0], driver->getComponent<Collider>());
 }
+
+TEST(PhysicsWorld, CastsSkipTheCollidersOfTheIgnoredBody) {
+    TestWorld w;
+    Scene& s = w.scene();
+    boxObject(s, "Chao", {0, 0, 0}, {20, 1, 20});  // top at y = 0.5
+    GameObject* truck = s.createObject("Caminhao");
+    truck->transform().setPosition({0, 2, 0});
+    auto* rb = truck->addComponent<Rigidbody>();
+    rb->setKinematic(true);
+    addBox(*truck, {2, 1, 4});                                      // bottom at y = 1.5
+    boxObject(s, "Zona", {0, -1, 0}, {1, 0.5f, 1}, true, truck);     // trigger of the truck around y = 1
+    GameObject* other = s.createObject("Outro");
+    other->transform().setPosition({0, 2, 6});
+    other->addComponent<Rigidbody>()->setKinematic(true);
+    addBox(*other, {2, 1, 2});
+    PhysicsWorld& world = s.system<PhysicsWorld>();
+    struct Row {
+        const char* name;
+        Vec3 origin;
+        const Rigidbody* ignored;
+        float expectedY;
+    };
+    for (const Row& row : {Row{"own body reported without the option", {0, 4, 0}, nullptr, 2.5f},
+                           Row{"own body and its trigger skipped", {0, 4, 0}, rb, 0.5f},
+                           Row{"another body still reported", {0, 4, 6}, rb, 2.5f}}) {
+        SCOPED_TRACE(row.name);
+        RaycastHit ray, sphere;
+        ASSERT_TRUE(world.raycast(row.origin, {0, -1, 0}, ray, 10, kAllLayers, TriggerQuery::Collide, row.ignored));
+        EXPECT_NEAR(ray.point.y, row.expectedY, 1e-3f);
+        ASSERT_TRUE(world.sphereCast(row.origin + Vec3{0, 1, 0}, 0.25f, {0, -1, 0}, sphere, 10, kAllLayers,
+                                     TriggerQuery::Collide, row.ignored));
+        EXPECT_NEAR(sphere.point.y, row.expectedY, 0.02f);
+    }
+}
