@@ -79,6 +79,16 @@ Vec3 Rigidbody::pointVelocity(Vec3 worldPoint) const {
     return velocity_ + cross(angularVelocity_, worldPoint - worldCenterOfMass());
 }
 
+float Rigidbody::effectiveMass(Vec3 worldPoint, Vec3 direction) const {
+    if (kinematic_) return kInfinity;
+    BodyState* b = pushable();
+    if (!b) return mass_;
+    btVector3 d = toBt(direction.normalized());
+    btVector3 rd = (toBt(worldPoint) - b->body->getCenterOfMassPosition()).cross(d);
+    btScalar k = b->body->getInvMass() + rd.dot(b->body->getInvInertiaTensorWorld() * rd);
+    return k > 0 ? float(1 / k) : kInfinity;
+}
+
 void Rigidbody::setLinearDamping(float damping) {
     linearDamping_ = math::clamp01(damping);
     if (BodyState* b = state_.ptr) b->body->setDamping(linearDamping_, angularDamping_);

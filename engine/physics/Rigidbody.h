@@ -53,6 +53,9 @@ public:
     void setAngularVelocity(Vec3 radiansPerSecond);
     // Velocity at a world point of the body (linear plus the turn about the centre of mass).
     Vec3 pointVelocity(Vec3 worldPoint) const;
+    // The mass an impulse at a world point along a world direction meets: 1 / (1/m + (r x d) . I^-1 (r x d)),
+    // kilograms. Infinite for a kinematic body; the plain mass while the body is not in the world.
+    float effectiveMass(Vec3 worldPoint, Vec3 direction) const;
 
     // Fraction of the velocity lost per second (0..1): v *= (1 - damping)^dt.
     float linearDamping() const { return linearDamping_; }

@@ -1,0 +1,33 @@
+#pragma once
+// The trailer's side of a hitch: its attachment point (the kingpin) and the vehicle towing it. Linked, its
+// brakes follow the towing vehicle; unlinked, it stands on its handbrake.
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class VehicleController;
+
+class TrailerModule {
+public:
+    Ref<GameObject> attachmentPoint;
+
+    bool isAttached() const;
+    VehicleController* towingVehicle() const;
+    // The free hitch in range attaches this trailer at once. False when none is in range.
+    bool attachNow(VehicleController& self);
+
+    Event<> initialized;
+    Event<VehicleController&> attached;  // the towing vehicle
+    Event<VehicleController&> detached;
+
+    // A flag set with no hitch in range to take it is cleared.
+    void step(VehicleController& self);
+
+private:
+    friend class TrailerHitchModule;
+    Ref<VehicleController> towing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+// Builders for vehicle tests: truck and trailer models of plain boxes, flat and sloped ground, and the set-up.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleSetup.h"
+#include "engine/vehicle/WheelController.h"
+
+namespace vehicle_test {
+
+using namespace engine;
+
+// A box mesh (only its bounds matter to the vehicle layer).
+inline std::shared_ptr<Mesh> boxMesh(Vec3 size) {
+    auto mesh = std::make_shared<Mesh>();
+    Vec3 h = size * 0.5f;
+    for (int i = 0; i < 8; ++i) mesh->positions.push_back({i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z});
+    mesh->indices = {0, 1, 2, 1, 3, 2};
+    return mesh;
+}
+
+struct WheelSpot {
+    const char* name;
+    Vec3 position;  // in the model's frame
+};
+
+// Wheel centres 0.5 m above the model's origin, so the model stands on the ground at its origin.
+inline std::vector<WheelSpot> eightWheels() {
+    return {{"FL", {-1.0f, 0.5f, 3.0f}},  {"FR", {1.0f, 0.5f, 3.0f}},   {"FL1", {-1.0f, 0.5f, 1.6f}},
+            {"FR1", {1.0f, 0.5f, 1.6f}},  {"RL", {-1.0f, 0.5f, -1.2f}}, {"RR", {1.0f, 0.5f, -1.2f}},
+            {"RL1", {-1.0f, 0.5f, -2.6f}}, {"RR1", {1.0f, 0.5f, -2.6f}}};
+}
+
+inline std::vector<WheelSpot> fourWheels() {
+    return {{"FL", {-1.0f, 0.5f, 2.5f}}, {"FR", {1.0f, 0.5f, 2.5f}}, {"RL", {-1.0f, 0.5f, -2.0f}}, {"RR", {1.0f, 0.5f, -2.0f}}};
+}
+
+// A model: a body mesh "Cabine" above the wheels and one wheel object (a 1 m tyre) per spot; right-hand wheels
+// are modelled turned half round, as mirrored wheels are.
+inline GameObject* model(Scene& s, const std::string& name, const std::vector<WheelSpot>& spots, Vec3 at,
+                         float length = 7.0f) {
+    GameObject* root = s.createObject(name);
+    root->transform().setPosition(at);
+    GameObject* body = s.createObject("Cabine", root);
+    body->transform().setLocalPosition({0, 1.8f, 0});
+    body->addComponent<MeshFilter>(boxMesh({2.4f, 1.6f, length}));
+    for (const WheelSpot& w : spots) {
+        GameObject* g = s.createObject(w.name, root);
+        g->transform().setLocalPosition(w.position);
+        if (w.position.x > 0) g->transform().setLocalRotation(Quat::euler(0, 180, 0));
+        g->addComponent<MeshFilter>(boxMesh({0.35f, 1.0f, 1.0f}));
+    }
+    return root;
+}
+
+inline std::vector<Ref<GameObject>> wheelObjects(GameObject& root, const std::vector<WheelSpot>& spots) {
+    std::vector<Ref<GameObject>> out;
+    for (const WheelSpot& w : spots) out.push_back(root.find(w.name));
+    return out;
+}
+
+inline VehicleController* setUp(GameObject& root, const VehiclePreset& preset, const std::vector<WheelSpot>& spots) {
+    auto* setup = root.addComponent<VehicleSetup>();
+    setup->preset = preset;
+    setup->wheels = wheelObjects(root, spots);
+    setup->addCamera = false;
+    setup->addEnterExitPoints = false;
+    return setup->run();
+}
+
+// A square of ground `size` metres wide, `cells` by `cells` quads, flat at y = 0.
+inline std::shared_ptr<Mesh> groundMesh(float size, int cells = 8) {
+    auto mesh = std::make_shared<Mesh>();
+    float step = size / float(cells), half = size * 0.5f;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) mesh->positions.push_back({x * step - half, 0, z * step - half});
+    auto at = [&](int x, int z) { return uint32_t(z * (cells + 1) + x); };
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x)
+            mesh->indices.insert(mesh->indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z), at(x + 1, z), at(x, z + 1),
+                                                       at(x + 1, z + 1)});
+    return mesh;
+}
+
+// Ground (a triangle mesh, as maps are) through the origin, tilted about X so that it rises `slopePercent`
+// per 100 m along +Z.
+inline GameObject* ground(Scene& s, float slopePercent = 0, float size = 400) {
+    GameObject* g = s.createObject("Chao");
+    float degrees = std::atan(slopePercent / 100.0f) * kRad2Deg;
+    g->transform().setRotation(Quat::euler(-degrees, 0, 0));
+    g->addComponent<MeshFilter>(groundMesh(size));
+    g->addComponent<MeshCollider>();
+    return g;
+}
+
+inline VehiclePreset truckPreset(float mass, float springForce, float powerKw = 80) {
+    VehiclePreset p = VehiclePreset::heavyTruck();
+    p.mass = mass;
+    p.wheels.springMaxForce = springForce;
+    p.engine.maxPowerKw = powerKw;
+    p.engine.starterDuration = 0.5f;
+    p.hasExhaust = false;
+    p.module.kind = VehicleModuleKind::None;
+    return p;
+}
+
+}  // namespace vehicle_test
