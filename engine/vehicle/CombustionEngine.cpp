@@ -100,11 +100,11 @@ float CombustionEngine::step(float dt, float throttle, float wheelRpm, bool coup
     }
     throttle = math::clamp01(throttle);
     if (rpm_ >= limiterRpm_) throttle = 0;
-    float drive = torqueAt(rpm_) * throttle;
     bool clutchClosed = coupled && wheelRpm >= idleRpm_;
     if (clutchClosed) {
         rpm_ = wheelRpm;  // clutch closed: the wheels set the speed
     } else {
+        float drive = torqueAt(rpm_) * throttle;
         // Free or slipping: the engine revs on its own inertia between idle and the limiter; a slipping
         // clutch holds it near a launch speed that grows with the throttle.
         float target = coupled ? idleRpm_ + throttle * (peakPowerRpm_ - idleRpm_) * 0.5f
@@ -113,6 +113,7 @@ float CombustionEngine::step(float dt, float throttle, float wheelRpm, bool coup
         rpm_ = math::moveTowards(rpm_, target, rate * dt);
     }
     rpm_ = math::clamp(rpm_, idleRpm_, limiterRpm_ * 1.02f);
+    float drive = torqueAt(rpm_) * throttle;
     torque_ = clutchClosed && throttle <= 0.01f ? -frictionTorqueAt(rpm_) : drive;
     powerKw_ = torque_ * rpm_ * kRpmToRadPerSecond / 1000.0f;
     return coupled ? torque_ : 0.0f;

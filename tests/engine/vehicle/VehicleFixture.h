@@ -1,6 +1,7 @@
 #pragma once
 // Builders for vehicle tests: truck and trailer models of plain boxes, flat and sloped ground, and the set-up.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleSetup.h"
 #include "engine/vehicle/WheelController.h"
+#include "tests/common/TestWorld.h"
 
 namespace vehicle_test {
 
@@ -114,5 +116,33 @@ inline VehiclePreset truckPreset(float mass, float springForce, float powerKw = 
     p.module.kind = VehicleModuleKind::None;
     return p;
 }
+
+constexpr float kStep = 0.02f;  // frame time of the driving tests: one fixed step a frame
+
+// A truck on flat ground, engine running, ready to drive.
+struct Road {
+    testing_support::TestWorld w{kStep};
+    GameObject* truck = nullptr;
+    VehicleController* vc = nullptr;
+    explicit Road(float mass = 8000, float kw = 80, std::vector<WheelSpot> spots = eightWheels()) {
+        Scene& s = w.scene();
+        ground(s, 0, 2000);
+        truck = model(s, "Caminhao", spots, {0, 0.3f, -900});
+        VehiclePreset p = truckPreset(mass, 140000, kw);
+        vc = setUp(*truck, p, spots);
+        w.runFor(1.0);
+        vc->combustionEngine().start();
+        w.runFor(1.0);
+    }
+    float kmh() const { return vc->speed() * 3.6f; }
+    // Seconds until the predicate holds, or -1 within the limit.
+    float secondsUntil(const std::function<bool()>& done, float limit) {
+        for (float t = 0; t < limit; t += kStep) {
+            if (done()) return t;
+            w.runFrames(1);
+        }
+        return -1;
+    }
+};
 
 }  // namespace vehicle_test
