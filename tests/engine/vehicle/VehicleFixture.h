@@ -51,12 +51,13 @@ inline std::vector<WheelSpot> fourWheels() {
 // A model: a body mesh "Cabine" above the wheels and one wheel object (a 1 m tyre) per spot; right-hand wheels
 // are modelled turned half round, as mirrored wheels are.
 inline GameObject* model(Scene& s, const std::string& name, const std::vector<WheelSpot>& spots, Vec3 at,
-                         float length = 7.0f) {
+                         float length = 7.0f, Vec3 bodyCenter = {0, 1.8f, 0}, Vec3 bodySize = {2.4f, 1.6f, 0}) {
     GameObject* root = s.createObject(name);
     root->transform().setPosition(at);
     GameObject* body = s.createObject("Cabine", root);
-    body->transform().setLocalPosition({0, 1.8f, 0});
-    body->addComponent<MeshFilter>(boxMesh({2.4f, 1.6f, length}));
+    body->transform().setLocalPosition(bodyCenter);
+    bodySize.z = bodySize.z > 0 ? bodySize.z : length;
+    body->addComponent<MeshFilter>(boxMesh(bodySize));
     for (const WheelSpot& w : spots) {
         GameObject* g = s.createObject(w.name, root);
         g->transform().setLocalPosition(w.position);
@@ -114,6 +115,28 @@ inline VehiclePreset truckPreset(float mass, float springForce, float powerKw = 
     p.engine.starterDuration = 0.5f;
     p.hasExhaust = false;
     p.module.kind = VehicleModuleKind::None;
+    return p;
+}
+
+// A tractor whose cab stands ahead of its hitch (the model's origin), so a trailer's nose fits above the frame.
+inline GameObject* tractor(Scene& s, Vec3 at) {
+    return model(s, "Caminhao", fourWheels(), at, 3.5f, {0, 1.8f, 1.75f});
+}
+
+// A trailer whose kingpin (the semi-trailer preset's point, 6 m ahead of its origin, 1.3 m up) meets the
+// tractor's hitch when the trailer stands 7.6 m behind the tractor; a front axle lets it stand alone.
+inline std::vector<WheelSpot> trailerWheels() {
+    return {{"FL", {-1, 0.5f, 4.5f}}, {"FR", {1, 0.5f, 4.5f}},  {"FL1", {-1, 0.5f, -3.5f}},
+            {"FR1", {1, 0.5f, -3.5f}}, {"RL", {-1, 0.5f, -4.8f}}, {"RR", {1, 0.5f, -4.8f}}};
+}
+
+inline GameObject* trailerModel(Scene& s, Vec3 at) {
+    return model(s, "Reboque", trailerWheels(), at, 11.6f, {0, 2.5f, 0.5f}, {2.4f, 2.0f, 11.6f});
+}
+
+inline VehiclePreset trailerPreset() {
+    VehiclePreset p = VehiclePreset::semiTrailer();
+    p.centerOfMass = {0, 0.8f, 0};
     return p;
 }
 
