@@ -19,6 +19,10 @@ namespace {
 constexpr float kSpringCap = 1.2f;
 // Fraction of the bump stop's overlap corrected per step.
 constexpr float kBumpCorrection = 0.3f;
+// Thickness of the bump stop's rubber (m).
+constexpr float kBumpRubber = 0.01f;
+// Fastest the bump stop pushes a sunk wheel back out (m/s).
+constexpr float kBumpLift = 0.3f;
 // Fraction of a held wheel's drift from its anchor corrected per step.
 constexpr float kHoldCorrection = 0.2f;
 // Below this contact speed (m/s) a braked wheel holds its place.
@@ -162,6 +166,9 @@ void WheelController::fixedUpdate() {
         refreshIn_ = 0;
     }
     if (--refreshIn_ <= 0) refreshSiblings(*body);
+    priorCompression_ = compression_;
+    priorGrounded_ = grounded_;
+    updatedAt_ = engine().time().fixedTime;
     Frame f = frame(*body);
     RaycastHit hit;
     float raw = 0;
@@ -204,8 +211,10 @@ void WheelController::grounded(Rigidbody& body, const Frame& f, const RaycastHit
 float WheelController::supportForce(Rigidbody& body, Vec3 p, Vec3 n, float raw, float dt) {
     float travel = std::max(springMaxLength_, 1e-3f);
     compression_ = std::min(raw, springMaxLength_);
-    float over = std::max(0.0f, raw - springMaxLength_);
-    onBumpStop_ = raw >= springMaxLength_;
+    // The stop's rubber starts a little before full travel, so a wheel resting on it stays on it.
+    float stopAt = springMaxLength_ - std::min(kBumpRubber, 0.5f * springMaxLength_);
+    float over = std::max(0.0f, raw - stopAt);
+    onBumpStop_ = over > 0;
     float share = body.effectiveMass(p, n) / float(wheelsOnBody_);
     float vn = dot(body.pointVelocity(p), n);  // negative while closing
     float stiffness = std::min(springMaxForce_ / travel, kSpringCap * share / (dt * dt));
@@ -214,14 +223,20 @@ float WheelController::supportForce(Rigidbody& body, Vec3 p, Vec3 n, float raw, 
     float damping = math::clamp(-damper_ * vn, -stopNow, stopNow);
     float bump = 0;
     if (over > 0) {
-        // Stops the closing motion, carries the wheel's part of the weight the spring cannot, and lifts the
-        // overlap out over a few steps.
+        // Inelastic: stops the closing motion, carries the wheel's part of the weight the spring cannot, and
+        // lifts the overlap out over a few steps, never faster than kBumpLift.
         float weight = body.mass() * std::fabs(dot(scene().system<PhysicsWorld>().gravity(), n)) / float(wheelsOnBody_);
-        bump = share * (std::max(0.0f, -vn) / dt + kBumpCorrection * over / (dt * dt)) + std::max(0.0f, weight - spring);
+        float lift = std::min(kBumpCorrection * over / dt, kBumpLift);
+        bump = share * std::max(0.0f, lift - vn) / dt + std::max(0.0f, weight - spring);
     }
     float roll = 0;
-    if (WheelController* other = antiRollPartner.get(); other && other->grounded_)
-        roll = math::clamp(antiRoll_ * (compression_ - other->compression_), -spring, spring);
+    if (WheelController* other = antiRollPartner.get()) {
+        // Both wheels of a pair read each other's compression of the step before, whichever runs first.
+        bool fresh = other->updatedAt_ == engine().time().fixedTime;
+        bool down = fresh ? other->priorGrounded_ : other->grounded_;
+        float theirs = fresh ? other->priorCompression_ : other->compression_;
+        if (down && grounded_) roll = math::clamp(antiRoll_ * (compression_ - theirs), -spring, spring);
+    }
     return std::max(0.0f, spring + damping + bump + roll);
 }
 

@@ -103,6 +103,10 @@ private:
     Ref<Collider> ground_;
     float compression_ = 0, load_ = 0, spinAngle_ = 0, spinRate_ = 0;  // spin rate in radians per second
     float forwardSlip_ = 0, sidewaysSlip_ = 0;
+    // Values before this step's update, and the fixed time of that update (for the anti-roll partner).
+    float priorCompression_ = 0;
+    bool priorGrounded_ = false;
+    double updatedAt_ = -1;
     uint32_t seenResets_ = 0;
     Ref<Rigidbody> seenBody_;
     int wheelsOnBody_ = 1;

@@ -56,7 +56,7 @@ TEST(WheelController, TooWeakASpringRestsOnTheBumpStops) {
     EXPECT_LT(tiltDegrees(truck->transform()), 1.0f);
     for (WheelController* wc : vc->wheels()) {
         EXPECT_TRUE(wc->onBumpStop()) << wc->gameObject().name();
-        EXPECT_FLOAT_EQ(wc->compression(), wc->springMaxLength());
+        EXPECT_NEAR(wc->compression(), wc->springMaxLength(), 0.01f);
     }
     // Full travel and no more: the body sits the spring's length low.
     EXPECT_NEAR(truck->transform().position().y, -0.3f, 0.01f);
