@@ -18,18 +18,19 @@ float accelerateTo(Road& r, float kmh, float limit) {
 
 }  // namespace
 
-TEST(VehicleController, AcceleratesAndBrakesWithinBandsAtEightyKilowatts) {
+TEST(VehicleController, AcceleratesAndBrakesWithinBandsAtEightyAndAtThreeHundredEightyKilowatts) {
     struct Row {
-        float mass;
+        float mass, kw;
         bool eight;
-        float maxTo50, maxStopDistance;
+        float minTo50, maxTo50, maxStopDistance;
     };
-    for (const Row& row : {Row{4000, true, 20, 30}, Row{10000, true, 45, 30}, Row{4000, false, 20, 30},
-                           Row{10000, false, 45, 35}}) {
-        SCOPED_TRACE(testing::Message() << row.mass << " kg, " << (row.eight ? 8 : 4) << " wheels");
-        Road r(row.mass, 80, row.eight ? eightWheels() : fourWheels());
+    for (const Row& row : {Row{4000, 80, true, 5, 20, 30}, Row{10000, 80, true, 12, 45, 30},
+                           Row{4000, 80, false, 5, 20, 30}, Row{10000, 80, false, 12, 45, 35},
+                           Row{4000, 380, true, 1.5f, 8, 30}, Row{10000, 380, false, 3, 12, 35}}) {
+        SCOPED_TRACE(testing::Message() << row.mass << " kg, " << row.kw << " kW, " << (row.eight ? 8 : 4) << " wheels");
+        Road r(row.mass, row.kw, row.eight ? eightWheels() : fourWheels());
         float to50 = accelerateTo(r, 50, 120);
-        EXPECT_GT(to50, 5.0f) << "80 kW cannot do better";
+        EXPECT_GT(to50, row.minTo50) << "more than the power can give";
         EXPECT_LT(to50, row.maxTo50);
         ASSERT_GT(r.secondsUntil([&] { return r.kmh() >= 60; }, 120), -1);
         r.vc->input().setThrottle(0);
@@ -41,8 +42,8 @@ TEST(VehicleController, AcceleratesAndBrakesWithinBandsAtEightyKilowatts) {
         EXPECT_LT(metres, row.maxStopDistance);
         EXPECT_GT(metres, 13.0f) << "no tyre stops 60 km/h in less (above 1.1 g)";
         EXPECT_LT(std::fabs(r.truck->transform().position().x), 0.5f) << "straight";
-        std::printf("  %.0f kg, %d wheels: 0-50 km/h %.2f s, 60-0 km/h %.2f s over %.1f m\n", row.mass,
-                    row.eight ? 8 : 4, to50, stop, metres);
+        std::printf("  %.0f kg, %.0f kW, %d wheels: 0-50 km/h %.2f s, 60-0 km/h %.2f s over %.1f m\n", row.mass,
+                    row.kw, row.eight ? 8 : 4, to50, stop, metres);
     }
 }
 
