@@ -83,7 +83,11 @@ void VehicleController::checkLevelOfDetail() {
     for (VehicleSubsystem* s : subsystems_) s->loadState(levelStates(level_));
 }
 
-Rigidbody* VehicleController::body() const { return getComponent<Rigidbody>(); }
+Rigidbody* VehicleController::body() const {
+    if (Rigidbody* rb = body_.get()) return rb;
+    body_ = getComponent<Rigidbody>();
+    return body_.get();
+}
 
 std::vector<WheelController*> VehicleController::wheels() const {
     std::vector<WheelController*> out;
@@ -129,6 +133,7 @@ void VehicleController::takeRequests(float throttle) {
 void VehicleController::fixedUpdate() {
     if (scripted_) return;
     float dt = engine().time().fixedDeltaTime;
+    body_.reset();  // looked up once a step
     float throttle, brake, handbrake;
     readInputs(throttle, brake, handbrake);
     takeRequests(throttle);

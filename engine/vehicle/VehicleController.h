@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/vehicle/VehicleBrakes.h"
 #include "engine/vehicle/VehicleEffects.h"
 #include "engine/vehicle/VehicleGroundDetection.h"
@@ -128,6 +129,7 @@ private:
     bool scripted_ = false;
     ScriptedState pinned_;
     float appliedBrake_ = 0, appliedHandbrake_ = 0;
+    mutable Ref<Rigidbody> body_;
 };
 
 }  // namespace engine

@@ -40,6 +40,9 @@ bool finite(float v, const char* what) {
 
 float sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
+// Most wheels neither steer nor lean: no trigonometry for them.
+Quat turnAbout(float degrees, Vec3 axis) { return degrees == 0 ? Quat::identity() : Quat::angleAxis(degrees, axis); }
+
 // Lateral grip as a fraction of the load at a slip angle (radians): rises steeply, peaks, falls a little.
 float lateralCurve(float slipAngle) { return std::sin(1.4f * std::atan(8.0f * std::fabs(slipAngle))); }
 
@@ -48,6 +51,9 @@ float lateralCurve(float slipAngle) { return std::sin(1.4f * std::atan(8.0f * st
 struct WheelController::Frame {
     Vec3 up, forward, right, down;  // forward and right turned by the steer angle; down tilted by the camber
     Vec3 mount;                     // wheel centre at full extension
+    PhysicsWorld* world;            // for this step only
+    Vec3 gravity;
+    float dt;
 };
 
 void WheelController::awake() {
@@ -89,14 +95,21 @@ bool WheelController::isSlipping() const {
 // negative one.
 float WheelController::camberTurn() const { return -camber_ * side(); }
 
+// The controller's position in the body's frame; its local position when it hangs right below the body.
+Vec3 WheelController::positionOnBody(const Rigidbody& body) const {
+    GameObject& g = gameObject();
+    if (g.parent() == &body.gameObject()) return g.transform().localPosition();
+    return body.transform().inverseTransformPoint(transform().position());
+}
+
 Rigidbody* WheelController::attachedBody() const {
     return gameObject().getComponentInParent<Rigidbody>(true);
 }
 
 float WheelController::side() const {
-    Rigidbody* body = attachedBody();
+    Rigidbody* body = seenBody_ ? seenBody_.get() : attachedBody();
     if (!body) return 1;
-    return body->transform().inverseTransformPoint(transform().position()).x < 0 ? -1.0f : 1.0f;
+    return positionOnBody(*body).x < 0 ? -1.0f : 1.0f;
 }
 
 void WheelController::setWheelObject(GameObject* wheel) {
@@ -106,24 +119,27 @@ void WheelController::setWheelObject(GameObject* wheel) {
     Transform& bt = body->transform();
     wheelRestPosition_ = bt.inverseTransformPoint(wheel->transform().position());
     wheelRestRotation_ = bt.rotation().inverse() * wheel->transform().rotation();
-    restLocalPosition_ = bt.inverseTransformPoint(transform().position());
+    restLocalPosition_ = positionOnBody(*body);
 }
 
 WheelController::Frame WheelController::frame(Rigidbody& body) const {
     Frame f;
     Quat q = body.rotation();
     f.up = q * Vec3::up();
-    Quat steer = Quat::angleAxis(steerAngle, f.up);
+    Quat steer = turnAbout(steerAngle, f.up);
     f.forward = steer * (q * Vec3::forward());
     f.right = steer * (q * Vec3::right());
-    f.down = Quat::angleAxis(camberTurn(), f.forward) * -f.up;
+    f.down = turnAbout(camberTurn(), f.forward) * -f.up;
     f.mount = transform().position();
+    f.world = &scene().system<PhysicsWorld>();
+    f.gravity = f.world->gravity();
+    f.dt = engine().time().fixedDeltaTime;
     return f;
 }
 
 // The tyre's lowest point is searched from one radius above the top of the travel down to full extension.
 bool WheelController::cast(Rigidbody& body, const Frame& f, RaycastHit& hit, float& rawCompression) {
-    PhysicsWorld& world = scene().system<PhysicsWorld>();
+    PhysicsWorld& world = *f.world;
     float travel = springMaxLength_, r = radius_;
     Vec3 top = f.mount - f.down * travel;
     bool found;
@@ -155,7 +171,9 @@ void WheelController::refreshSiblings(Rigidbody& body) {
 }
 
 void WheelController::fixedUpdate() {
-    Rigidbody* body = attachedBody();
+    // The body is looked up again now and then (bodies come and go rarely; the look-up walks components).
+    Rigidbody* body = seenBody_.get();
+    if (!body || --refreshIn_ <= 0 || !body->isActiveAndEnabled()) body = attachedBody();
     if (!body) return;
     float dt = engine().time().fixedDeltaTime;
     if (seenBody_.get() != body || body->poseResetCount() != seenResets_) {
@@ -165,7 +183,7 @@ void WheelController::fixedUpdate() {
         forget();
         refreshIn_ = 0;
     }
-    if (--refreshIn_ <= 0) refreshSiblings(*body);
+    if (refreshIn_ <= 0) refreshSiblings(*body);
     priorCompression_ = compression_;
     priorGrounded_ = grounded_;
     updatedAt_ = engine().time().fixedTime;
@@ -202,13 +220,13 @@ void WheelController::grounded(Rigidbody& body, const Frame& f, const RaycastHit
     contactNormal_ = hit.normal;
     ground_ = hit.collider;
     Vec3 n = hit.normal;
-    load_ = supportForce(body, hit.point, n, raw, dt);
+    load_ = supportForce(body, f, hit.point, n, raw, dt);
     body.addForceAtPosition(n * load_, hit.point);
     body.addForceAtPosition(gripForce(body, f, hit.point, n, dt), hit.point);
 }
 
 // Spring, damper, anti-roll and bump stop along the ground normal; never pulls the tyre down.
-float WheelController::supportForce(Rigidbody& body, Vec3 p, Vec3 n, float raw, float dt) {
+float WheelController::supportForce(Rigidbody& body, const Frame& f, Vec3 p, Vec3 n, float raw, float dt) {
     float travel = std::max(springMaxLength_, 1e-3f);
     compression_ = std::min(raw, springMaxLength_);
     // The stop's rubber starts a little before full travel, so a wheel resting on it stays on it.
@@ -225,7 +243,7 @@ float WheelController::supportForce(Rigidbody& body, Vec3 p, Vec3 n, float raw, 
     if (over > 0) {
         // Inelastic: stops the closing motion, carries the wheel's part of the weight the spring cannot, and
         // lifts the overlap out over a few steps, never faster than kBumpLift.
-        float weight = body.mass() * std::fabs(dot(scene().system<PhysicsWorld>().gravity(), n)) / float(wheelsOnBody_);
+        float weight = body.mass() * std::fabs(dot(f.gravity, n)) / float(wheelsOnBody_);
         float lift = std::min(kBumpCorrection * over / dt, kBumpLift);
         bump = share * std::max(0.0f, lift - vn) / dt + std::max(0.0f, weight - spring);
     }
@@ -257,7 +275,7 @@ Vec3 WheelController::gripForce(Rigidbody& body, const Frame& fr, Vec3 p, Vec3 n
     if (hold) {
         if (!holding_) anchor_ = p;
         holding_ = true;
-        Vec3 g = scene().system<PhysicsWorld>().gravity();
+        Vec3 g = fr.gravity;
         Vec3 drift = p - anchor_;
         float weight = body.mass() * share;
         auto want = [&](Vec3 axis, float vel, float m) {
@@ -293,14 +311,21 @@ Vec3 WheelController::gripForce(Rigidbody& body, const Frame& fr, Vec3 p, Vec3 n
 
 void WheelController::lateUpdate() {
     GameObject* wheel = wheelObject.get();
-    Rigidbody* body = attachedBody();
+    Rigidbody* body = seenBody_ ? seenBody_.get() : attachedBody();
     if (!wheel || !body) return;
     Transform& bt = body->transform();
-    Vec3 shift = bt.inverseTransformPoint(transform().position()) - restLocalPosition_;
+    Vec3 shift = positionOnBody(*body) - restLocalPosition_;
     Vec3 local = wheelRestPosition_ + shift + Vec3::up() * compression_;
-    Quat turn = Quat::angleAxis(steerAngle, Vec3::up()) * Quat::angleAxis(camberTurn(), Vec3::forward()) *
-                Quat::angleAxis(spinAngle_, Vec3::right());
-    wheel->transform().setPositionAndRotation(bt.transformPoint(local), bt.rotation() * turn * wheelRestRotation_);
+    Quat turn = turnAbout(steerAngle, Vec3::up()) * turnAbout(camberTurn(), Vec3::forward()) *
+                turnAbout(spinAngle_, Vec3::right());
+    Transform& wt = wheel->transform();
+    if (wheel->parent() == &body->gameObject()) {
+        // Right below the body (the usual model): its frame is the body's, no world round trip.
+        wt.setLocalPosition(local);
+        wt.setLocalRotation(turn * wheelRestRotation_);
+        return;
+    }
+    wt.setPositionAndRotation(bt.transformPoint(local), bt.rotation() * turn * wheelRestRotation_);
 }
 
 }  // namespace engine

@@ -89,10 +89,11 @@ private:
     bool cast(Rigidbody& body, const Frame& f, RaycastHit& hit, float& rawCompression);
     void forget();
     float camberTurn() const;
+    Vec3 positionOnBody(const Rigidbody& body) const;
     void refreshSiblings(Rigidbody& body);
     void airborne(float dt);
     void grounded(Rigidbody& body, const Frame& f, const RaycastHit& hit, float rawCompression, float dt);
-    float supportForce(Rigidbody& body, Vec3 point, Vec3 normal, float rawCompression, float dt);
+    float supportForce(Rigidbody& body, const Frame& f, Vec3 point, Vec3 normal, float rawCompression, float dt);
     Vec3 gripForce(Rigidbody& body, const Frame& f, Vec3 point, Vec3 normal, float dt);
 
     float springMaxForce_ = 140000, springMaxLength_ = 0.3f, damper_ = 9000, camber_ = 0, radius_ = 0.5f;
