@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
+#include "bench/BulletWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -92,40 +93,17 @@ void BM_OurLayerStep(benchmark::State& state) {
     benchmark::DoNotOptimize(truck->transform().position());
 }
 
-struct RawScene {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+struct RawScene : bench::BulletWorld {
     std::vector<btScalar> vertices;
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
     btCompoundShape compound;
     btRigidBody* truck = nullptr;
 
-    ~RawScene() {
-        for (auto& o : objects) world.removeCollisionObject(o.get());
-    }
-
-    btRigidBody* addBody(float mass, btCollisionShape* shape, btVector3 at) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-        info.m_startWorldTransform.setOrigin(at);
-        auto body = std::make_unique<btRigidBody>(info);
-        btRigidBody* raw = body.get();
-        world.addRigidBody(raw);
-        objects.push_back(std::move(body));
-        return raw;
-    }
+    ~RawScene() { removeAll(); }
 
     RawScene() {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        // The static map keeps its box until moved, as in our layer.
-        world.setForceUpdateAllAabbs(false);
         auto mesh = mapMesh();
         for (Vec3 p : mesh->positions) vertices.insert(vertices.end(), {p.x, p.y, p.z});
         for (uint32_t i : mesh->indices) indices.push_back(int(i));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
+#include "bench/BulletWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/MeshCollider.h"
@@ -121,30 +122,20 @@ void BM_OurLayerStep(benchmark::State& state) {
 }
 
 // The same bodies and wheels as Bullet's raycast vehicles.
-struct RawScene {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+struct RawScene : bench::BulletWorld {
     std::vector<btScalar> vertices;
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btCollisionShape> groundShape, truckShape, trailerShape;
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<btRigidBody*> bodies;
     std::unique_ptr<btVehicleRaycaster> raycaster;
     std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
     std::vector<std::unique_ptr<btTypedConstraint>> joints;
     btRaycastVehicle::btVehicleTuning tuning;
 
-    btRigidBody* addBody(float mass, btCollisionShape* shape, btVector3 at) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-        info.m_startWorldTransform.setOrigin(at);
-        bodies.push_back(std::make_unique<btRigidBody>(info));
-        world.addRigidBody(bodies.back().get());
-        return bodies.back().get();
+    btRigidBody* add(float mass, btCollisionShape* shape, btVector3 at) {
+        bodies.push_back(addBody(mass, shape, at));
+        return bodies.back();
     }
 
     btRaycastVehicle* addVehicle(btRigidBody* body, const std::vector<Spot>& spots, bool steers) {
@@ -162,8 +153,6 @@ struct RawScene {
     }
 
     explicit RawScene(int trucks) {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        world.setForceUpdateAllAabbs(false);
         auto mesh = groundMesh();
         for (Vec3 p : mesh->positions) vertices.insert(vertices.end(), {p.x, p.y, p.z});
         for (uint32_t i : mesh->indices) indices.push_back(int(i));
@@ -171,16 +160,16 @@ struct RawScene {
                                                              int(vertices.size() / 3), vertices.data(),
                                                              int(3 * sizeof(btScalar)));
         groundShape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true);
-        addBody(0, groundShape.get(), btVector3(0, 0, 0));
+        add(0, groundShape.get(), btVector3(0, 0, 0));
         truckShape = std::make_unique<btBoxShape>(btVector3(1.2f, 0.8f, 1.75f));
         trailerShape = std::make_unique<btBoxShape>(btVector3(1.2f, 1.0f, 5.8f));
         raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
         tuning.m_maxSuspensionForce = 140000;
         for (int i = 0; i < trucks; ++i) {
             Vec3 at = startOf(i);
-            btRigidBody* truck = addBody(kTruckMass, truckShape.get(), btVector3(at.x, at.y + 1.8f, at.z + 1.75f));
+            btRigidBody* truck = add(kTruckMass, truckShape.get(), btVector3(at.x, at.y + 1.8f, at.z + 1.75f));
             btRigidBody* trailer =
-                addBody(kTrailerMass, trailerShape.get(), btVector3(at.x, at.y + 2.5f, at.z - kTrailerBehind + 0.5f));
+                add(kTrailerMass, trailerShape.get(), btVector3(at.x, at.y + 2.5f, at.z - kTrailerBehind + 0.5f));
             btRaycastVehicle* v = addVehicle(truck, shifted(kTruckWheels, {0, -1.8f, -1.75f}), true);
             addVehicle(trailer, shifted(kTrailerWheels, {0, -2.5f, -0.5f}), false);
             for (int w = 4; w < 8; ++w) v->applyEngineForce(3000, w);
@@ -192,7 +181,7 @@ struct RawScene {
     ~RawScene() {
         for (auto& j : joints) world.removeConstraint(j.get());
         for (auto& v : vehicles) world.removeAction(v.get());
-        for (auto& b : bodies) world.removeRigidBody(b.get());
+        removeAll();
     }
     static std::vector<Spot> shifted(std::vector<Spot> spots, Vec3 by) {
         for (Spot& s : spots) s.at = s.at + by;
