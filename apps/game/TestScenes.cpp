@@ -1,6 +1,7 @@
 #include "apps/game/TestScenes.h"
 
 #include "apps/game/testscenes/TruckScene.h"
+#include "apps/game/testscenes/VehicleScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
 
@@ -10,6 +11,7 @@ const TestScene kTestScenes[] = {
     {"dealership", buildDealershipScene},
     {"map", buildMapVisitScene},
     {"truck", buildTruckScene},
+    {"vehicle", buildVehicleScene},
 };
 }  // namespace
 

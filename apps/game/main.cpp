@@ -65,7 +65,7 @@ int runHeadless(const GameOptions& options) {
         report.afterFrame(engine);
     }
     engine.notifyApplicationQuit();
-    return 0;
+    return engine.exitCode();
 }
 
 // With --seconds the game steps that much game time in fixed frames (as headless does), so a screenshot shows
@@ -93,7 +93,7 @@ int runWindowed(const GameOptions& options) {
         window.present();
     }
     engine.notifyApplicationQuit();
-    return saved ? 0 : 1;
+    return saved ? engine.exitCode() : 1;
 }
 
 }  // namespace

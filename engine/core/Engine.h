@@ -52,6 +52,9 @@ public:
     void notifyApplicationQuit();
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }
+    // What the process returns when the engine's run ends (0 unless a scene sets it: a test scene's verdict).
+    int exitCode() const { return exitCode_; }
+    void setExitCode(int code) { exitCode_ = code; }
 
     template <class T>
     T* service() const {
@@ -83,6 +86,7 @@ private:
     double fixedAccumulator_ = 0;
     bool reloadRequested_ = false;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -16,6 +17,8 @@ GameObject* pointOf(const Ref<GameObject>& point, VehicleController& owner) {
     GameObject* g = point.get();
     return g ? g : &owner.gameObject();
 }
+
+constexpr float kPullInSpeed = 0.5f;  // m/s
 
 bool usable(VehicleController* v) { return v && v->gameObject().activeInHierarchy() && !v->gameObject().destroying(); }
 
@@ -85,12 +88,21 @@ void TrailerHitchModule::keepJoint(VehicleController& self, VehicleController& t
     Rigidbody* b = trailer.body();
     if (!a || !b) return dropJoint();
     if (otherJointJoins(*a, *b, joint_.get())) return dropJoint();
-    if (joint_) return;
+    Vec3 hitchPoint = pointOf(attachmentPoint, self)->transform().position();
+    Vec3 kingpin = b->transform().inverseTransformPoint(
+        pointOf(trailer.modules().trailer->attachmentPoint, trailer)->transform().position());
+    if (ConfigurableJoint* j = joint_.get()) {
+        // Draws the trailer's point in to the hitch at a walking pace instead of snapping it across.
+        Vec3 gap = kingpin - j->connectedAnchor;
+        float step = kPullInSpeed * self.engine().time().fixedDeltaTime;
+        if (gap.length() > 1e-4f) j->connectedAnchor = gap.length() <= step ? kingpin : j->connectedAnchor + gap.normalized() * step;
+        return;
+    }
     auto* j = a->gameObject().addComponent<ConfigurableJoint>();
     j->connectedBody = b;
-    j->anchor = a->transform().inverseTransformPoint(pointOf(attachmentPoint, self)->transform().position());
-    j->connectedAnchor =
-        b->transform().inverseTransformPoint(pointOf(trailer.modules().trailer->attachmentPoint, trailer)->transform().position());
+    j->anchor = a->transform().inverseTransformPoint(hitchPoint);
+    // Built where the hitch point is now, on the trailer's side: no jolt at the link.
+    j->connectedAnchor = b->transform().inverseTransformPoint(hitchPoint);
     j->xMotion = j->yMotion = j->zMotion = JointMotion::Locked;
     j->angularXMotion = j->angularYMotion = j->angularZMotion = JointMotion::Free;
     joint_ = j;

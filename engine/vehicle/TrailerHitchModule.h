@@ -3,7 +3,8 @@
 // vehicle or its trailer (both in one step are one request), a free hitch links to the trailer whose attachment
 // point lies within range, or a linked pair unlinks; the flags are cleared. While linked, and while no other
 // joint joins the two bodies (the game's own hitch), a ConfigurableJoint with the linear motions locked and the
-// angular ones free holds the two points together. A trailer destroyed or hidden ends the link at once.
+// angular ones free holds the two points together; it is built where the hitch point is and draws the
+// trailer's point in at half a metre a second. A trailer destroyed or hidden ends the link at once.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 

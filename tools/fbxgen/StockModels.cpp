@@ -1,5 +1,7 @@
 #include "tools/fbxgen/StockModels.h"
 
+#include <cmath>
+
 namespace fbxgen {
 namespace {
 
@@ -127,6 +129,57 @@ ModelDesc mapModel() {
         tree.boxes.push_back({{0, 2.5f, 0}, {2.5f, 2.5f, 2.5f}, Leaves});
         m.nodes.push_back(tree);
     }
+    return m;
+}
+
+namespace {
+
+// A slab whose top face runs from (x, y0, z0) to (x, y1, z1) across `width` metres: ramps, slopes and bumps.
+NodeDesc slab(std::string name, float z0, float y0, float z1, float y1, float width, int material) {
+    constexpr float kThick = 0.4f;
+    float length = std::sqrt((z1 - z0) * (z1 - z0) + (y1 - y0) * (y1 - y0));
+    float degrees = -std::atan2(y1 - y0, z1 - z0) * engine::kRad2Deg;  // a turn about X lifts +Z with a negative angle
+    engine::Quat turn = engine::Quat::euler(degrees, 0, 0);
+    engine::Vec3 top{0, (y0 + y1) * 0.5f, (z0 + z1) * 0.5f};
+    NodeDesc n = node(std::move(name), top - turn * engine::Vec3{0, kThick * 0.5f, 0}, {degrees, 0, 0});
+    n.boxes.push_back({{}, {width, kThick, length + 0.02f}, material});
+    return n;
+}
+
+}  // namespace
+
+ModelDesc eightWheelTractorModel() {
+    ModelDesc m = truckModel();
+    auto isWheel = [](const NodeDesc& n) { return n.name == "FL" || n.name == "FR" || n.name == "RL" || n.name == "RR"; };
+    std::erase_if(m.nodes, isWheel);
+    const struct {
+        const char* name;
+        float x, z;
+    } wheels[] = {{"FL", -1.1f, 2.4f},  {"FR", 1.1f, 2.4f},   {"FL1", -1.1f, 1.1f},  {"FR1", 1.1f, 1.1f},
+                  {"RL", -1.1f, -1.9f}, {"RR", 1.1f, -1.9f}, {"RL1", -1.1f, -3.2f}, {"RR1", 1.1f, -3.2f}};
+    for (const auto& w : wheels) m.nodes.push_back(wheel(w.name, {w.x, 0.5f, w.z}));
+    return m;
+}
+
+ModelDesc vehicleGroundModel() {
+    ModelDesc m;
+    m.materials = palette();
+    m.nodes.push_back(box("Chao", {0, -0.5f, 80}, {120, 1.0f, 400}, Ground));
+    NodeDesc bump = node("Lombada");
+    bump.add(slab("LombadaSubida", 18, 0, 20, 0.1f, 8, Road));
+    bump.add(slab("LombadaDescida", 20, 0.1f, 22, 0, 8, Road));
+    m.nodes.push_back(bump);
+    NodeDesc ramp = node("Rampa");
+    ramp.add(slab("RampaSubida", 40, 0, 48, 0.6f, 8, Road));
+    ramp.add(slab("RampaTopo", 48, 0.6f, 52, 0.6f, 8, Road));
+    ramp.add(slab("RampaDescida", 52, 0.6f, 60, 0, 8, Road));
+    m.nodes.push_back(ramp);
+    // A 10 % slope, eased in at 5 %, up to a plateau.
+    NodeDesc hill = node("Ladeira");
+    hill.add(slab("LadeiraPe", 95, 0, 105, 0.5f, 16, Road));
+    hill.add(slab("LadeiraSubida", 105, 0.5f, 160, 6, 16, Road));
+    hill.add(slab("LadeiraTopo", 160, 6, 230, 6, 40, Road));
+    m.nodes.push_back(hill);
     return m;
 }
 

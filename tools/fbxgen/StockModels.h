@@ -8,6 +8,10 @@ namespace fbxgen {
 ModelDesc truckModel();
 // A semi-trailer with two rear axles and a kingpin.
 ModelDesc trailerModel();
+// The tractor with eight wheels: "FL", "FR", "FL1", "FR1", "RL", "RR", "RL1", "RR1" (the "Volante" under "Cabine").
+ModelDesc eightWheelTractorModel();
+// Ground for vehicle tests: flat, with a bump, a ramp and a 10 % slope up to a plateau (along +Z).
+ModelDesc vehicleGroundModel();
 // A small map: a ground plane, two crossing roads, trees and "Point" nodes along the roads.
 ModelDesc mapModel();
 

@@ -1,0 +1,164 @@
+#include "apps/game/testscenes/VehicleScene.h"
+
+#include <string>
+#include <vector>
+
+#include "apps/game/testscenes/VehicleTestDrive.h"
+#include "engine/assets/ContentLibrary.h"
+#include "engine/assets/ModelBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/vehicle/VehicleSetup.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kGround = "VehicleTestGround";
+constexpr const char* kTractor = "TractorEightWheels";
+constexpr const char* kTrailer = "CarretaPadrao";
+const char* const kTractorWheels[] = {"FL", "FR", "FL1", "FR1", "RL", "RR", "RL1", "RR1"};
+const char* const kTrailerWheels[] = {"FL", "FR", "FL1", "FR1"};
+// Sounds of the content folder the companion layer plays; the presets only hold them.
+const std::vector<std::string> kSounds = {"sounds/EngineIdle.wav", "sounds/SemiTruck.wav", "sounds/EngineStart.wav",
+                                          "sounds/Horn.wav", "sounds/EngineFan.wav"};
+constexpr float kTrailerKingpinZ = -12;  // where the trailer's point stands, straight behind the truck
+
+GameObject* findDeep(GameObject& root, const std::string& name) {
+    GameObject* found = nullptr;
+    root.walk([&](GameObject& g) {
+        if (g.name() == name) found = &g;
+        return found == nullptr;
+    });
+    return found;
+}
+
+GameObject* load(Scene& scene, const char* name, Vec3 at) {
+    auto* library = scene.engine().service<ContentLibrary>();
+    if (!library) return nullptr;
+    if (!library->model(name)) library->load({name}, {});
+    const ModelData* model = library->model(name);
+    if (!model) {
+        Log::error("The vehicle scene has no ", name, ": the content folder lacks it");
+        return nullptr;
+    }
+    GameObject* root = ModelBuilder::build(scene, *model, name);
+    root->transform().setPosition(at);
+    return root;
+}
+
+// Solid boxes on the named parts (the model's own hulls), so the set-up fits none over the whole model.
+void solidParts(GameObject& root, std::initializer_list<const char*> parts) {
+    for (const char* part : parts)
+        if (GameObject* g = findDeep(root, part)) g->addComponent<BoxCollider>()->fitToMesh();
+}
+
+void hide(GameObject& root, std::initializer_list<const char*> parts) {
+    for (const char* part : parts)
+        if (GameObject* g = findDeep(root, part)) g->setActive(false);
+}
+
+template <size_t N>
+std::vector<Ref<GameObject>> wheelsOf(GameObject& root, const char* const (&names)[N]) {
+    std::vector<Ref<GameObject>> out;
+    for (const char* n : names)
+        if (GameObject* g = findDeep(root, n)) out.push_back(g);
+    return out;
+}
+
+VehicleController* setUp(GameObject& root, const VehiclePreset& preset, std::vector<Ref<GameObject>> wheels,
+                         bool camera) {
+    auto* setup = root.addComponent<VehicleSetup>();
+    setup->preset = preset;
+    setup->wheels = std::move(wheels);
+    setup->addCamera = camera;
+    setup->addEnterExitPoints = false;
+    return setup->run();
+}
+
+// The steering wheel turns about its own column: a pivot takes its pose, as rigging does.
+void steeringWheel(GameObject& truck, VehicleController& vc) {
+    GameObject* wheel = findDeep(truck, "Volante");
+    if (!wheel) return;
+    GameObject* pivot = truck.scene().createObject("PivotVolante", wheel->parent());
+    pivot->transform().setPositionAndRotation(wheel->transform().position(), wheel->transform().rotation());
+    wheel->setParent(pivot);
+    vc.steering().steeringWheel = wheel;
+    vc.steering().setSteeringWheelRatio(-5);
+}
+
+VehicleController* tractor(Scene& scene) {
+    GameObject* truck = load(scene, kTractor, {0, 0.02f, 0});
+    if (!truck) return nullptr;
+    hide(*truck, {"Collider", "EnterExitPoint"});
+    solidParts(*truck, {"Chassi", "Lataria"});
+    VehiclePreset p = VehiclePreset::heavyTruck();
+    p.engine.maxPowerKw = 80;  // what the game writes on every load
+    p.engine.startOnThrottle = false;
+    p.steering.maxSteerAngle = 45;
+    p.steering.steerSpeedLimit = 40;
+    p.soundClips = kSounds;
+    // Inside the game's sway range, soft enough that the tandem axles keep the ground over the bump.
+    p.wheels.springMaxForce = 40000;
+    VehicleController* vc = setUp(*truck, p, wheelsOf(*truck, kTractorWheels), true);
+    if (GameObject* fifth = findDeep(*truck, "AttachmentPoint")) vc->modules().hitch->attachmentPoint = fifth;
+    steeringWheel(*truck, *vc);
+    return vc;
+}
+
+VehicleController* semiTrailer(Scene& scene, std::vector<Ref<WheelController>>& legs) {
+    GameObject* trailer = load(scene, kTrailer, {0, 0.02f, kTrailerKingpinZ});
+    if (!trailer) return nullptr;
+    hide(*trailer, {"Collider"});
+    solidParts(*trailer, {"Carroceria"});
+    // Landing legs ahead of the axles, standing the trailer's nose (and its kingpin) above a tractor's frame.
+    std::vector<Ref<GameObject>> wheels = wheelsOf(*trailer, kTrailerWheels);
+    std::vector<std::string> legNames = {"LandingLegL", "LandingLegR"};
+    for (size_t i = 0; i < legNames.size(); ++i) {
+        GameObject* leg = scene.createObject(legNames[i], trailer);
+        leg->transform().setLocalPosition({i == 0 ? -0.9f : 0.9f, 0.15f, -1.5f});
+        wheels.push_back(leg);
+    }
+    VehiclePreset p = VehiclePreset::semiTrailer();
+    p.centerOfMass = {0, 1.2f, 0};
+    // Soft enough for the tandem axles to share the load with the nose raised on the legs.
+    p.wheels.springMaxForce = 50000;
+    p.soundClips = kSounds;
+    VehicleController* vc = setUp(*trailer, p, wheels, false);
+    if (GameObject* kingpin = findDeep(*trailer, "AttachmentPoint")) vc->modules().trailer->attachmentPoint = kingpin;
+    for (const std::string& n : legNames)
+        if (GameObject* g = trailer->find(n + VehicleSetup::kWheelControllerSuffix))
+            legs.push_back(g->getComponent<WheelController>());
+    return vc;
+}
+
+}  // namespace
+
+void buildVehicleScene(Scene& scene) {
+    if (GameObject* ground = load(scene, kGround, {}))
+        ground->walk([](GameObject& g) {
+            if (g.getComponent<MeshFilter>()) g.addComponent<MeshCollider>();
+            return true;
+        });
+    std::vector<Ref<WheelController>> legs;
+    VehicleController* truck = tractor(scene);
+    VehicleController* trailer = semiTrailer(scene, legs);
+    GameObject* driver = scene.createObject("VehicleTestDrive");
+    auto* drive = driver->addComponent<VehicleTestDrive>();
+    drive->truck = truck;
+    drive->trailer = trailer;
+    drive->landingLegs = legs;
+
+    GameObject* sunObject = scene.createObject("Sun");
+    sunObject->transform().setEulerAngles({40, 150, 0});
+    auto* sun = sunObject->addComponent<Light>();
+    sun->type = Light::Type::Directional;
+    sun->intensity = 1.2f;
+    RenderSettings& settings = RenderSettings::of(scene.engine());
+    settings.skyColor = {0.35f, 0.55f, 0.85f, 1};
+    settings.ambientColor = {0.2f, 0.2f, 0.2f, 1};
+}

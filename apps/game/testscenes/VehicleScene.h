@@ -1,0 +1,7 @@
+#pragma once
+#include "engine/core/Scene.h"
+
+// The vehicle layer on its own: the vehicle test ground, the eight-wheel tractor and the stock semi-trailer set
+// up with the layer's presets, a follow camera, and a scripted drive (VehicleTestDrive) whose verdict is the
+// process's exit code.
+void buildVehicleScene(engine::Scene& scene);
