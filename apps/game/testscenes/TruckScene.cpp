@@ -1,11 +1,10 @@
 #include "apps/game/testscenes/TruckScene.h"
 
+#include "apps/game/testscenes/SceneLighting.h"
 #include "engine/assets/ContentLibrary.h"
 #include "engine/assets/ModelBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 
 using namespace engine;
 
@@ -41,13 +40,5 @@ void buildTruckScene(Scene& scene) {
     camObject->transform().setPosition(kTruckSceneCameraPosition);
     camObject->transform().lookAt(kTruckSceneLookAt);
 
-    GameObject* sunObject = scene.createObject("Sun");
-    sunObject->transform().setEulerAngles({40, 150, 0});
-    auto* sun = sunObject->addComponent<Light>();
-    sun->type = Light::Type::Directional;
-    sun->intensity = 1.2f;
-
-    RenderSettings& settings = RenderSettings::of(scene.engine());
-    settings.skyColor = kTruckSceneSky;
-    settings.ambientColor = {0.15f, 0.15f, 0.15f, 1};
+    lightTestScene(scene, kTruckSceneSky, 0.15f);
 }

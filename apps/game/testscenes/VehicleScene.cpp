@@ -3,15 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "apps/game/testscenes/SceneLighting.h"
 #include "apps/game/testscenes/VehicleTestDrive.h"
 #include "engine/assets/ContentLibrary.h"
 #include "engine/assets/ModelBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/vehicle/VehicleSetup.h"
 
 using namespace engine;
@@ -153,12 +152,5 @@ void buildVehicleScene(Scene& scene) {
     drive->trailer = trailer;
     drive->landingLegs = legs;
 
-    GameObject* sunObject = scene.createObject("Sun");
-    sunObject->transform().setEulerAngles({40, 150, 0});
-    auto* sun = sunObject->addComponent<Light>();
-    sun->type = Light::Type::Directional;
-    sun->intensity = 1.2f;
-    RenderSettings& settings = RenderSettings::of(scene.engine());
-    settings.skyColor = {0.35f, 0.55f, 0.85f, 1};
-    settings.ambientColor = {0.2f, 0.2f, 0.2f, 1};
+    lightTestScene(scene, {0.35f, 0.55f, 0.85f, 1}, 0.2f);
 }
