@@ -196,3 +196,25 @@ TEST(GameWindow, TruckScreenshotShowsTheLitTruckWhereTheCameraLooks) {
     EXPECT_GT(minX, 40);
     EXPECT_LT(maxX, p.width - 40);
 }
+
+TEST(GameWindow, VehicleSceneEndsWithTheTruckAndTrailerStandingOnThePlateau) {
+    engine::Picture p;
+    screenshotOf("vehicle", "90", 480, 270, p);
+    if (HasFatalFailure() || IsSkipped()) return;
+    // Sky above the plateau's far edge, the trailer's light grey body in the middle, seen from behind and above.
+    for (auto [x, y] : {std::pair{2, 267}, std::pair{477, 267}}) {
+        Pixel sky = at(p, x, y);
+        EXPECT_GT(sky.b, sky.r + 40) << x << "," << y;
+    }
+    const Pixel body = at(p, 240, 125);
+    EXPECT_GT(body.r, 120) << body.r << " " << body.g << " " << body.b;
+    EXPECT_LT(std::abs(body.r - body.g) + std::abs(body.g - body.b), 30);
+    // Upright and whole: the body's grey spans a narrow column, not the width of a trailer lying on its side.
+    int grey = 0;
+    for (int x = 0; x < p.width; ++x) {
+        Pixel q = at(p, x, 125);
+        grey += q.r > 120 && std::abs(q.r - q.g) < 15 && std::abs(q.g - q.b) < 15 ? 1 : 0;
+    }
+    EXPECT_GT(grey, 10);
+    EXPECT_LT(grey, 80);
+}

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/vehicle/FollowCamera.h"
 #include "engine/vehicle/VehicleSetup.h"
 
 using namespace engine;
@@ -106,6 +107,12 @@ VehicleController* tractor(Scene& scene) {
     VehicleController* vc = setUp(*truck, p, wheelsOf(*truck, kTractorWheels), true);
     if (GameObject* fifth = findDeep(*truck, "AttachmentPoint")) vc->modules().hitch->attachmentPoint = fifth;
     steeringWheel(*truck, *vc);
+    // Far enough back to see the trailer behind the truck too.
+    if (GameObject* cam = scene.find(VehicleSetup::kCameraName))
+        if (auto* follow = cam->getComponent<FollowCamera>()) {
+            follow->distance = 30;
+            follow->height = 10;
+        }
     return vc;
 }
 
