@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/vehicle/VehicleValue.h"
 
 namespace engine {
 
@@ -14,10 +14,7 @@ constexpr float kRpmToRadPerSecond = 2.0f * kPi / 60.0f;
 
 // Refuses a non-finite value (keeping the old one) and clamps the rest to at least `floor`.
 bool physical(float value, float floor, float& out, const char* what) {
-    if (!std::isfinite(value)) {
-        Log::warning("CombustionEngine: refused a non-finite ", what);
-        return false;
-    }
+    if (!acceptVehicleValue(value, "CombustionEngine", what)) return false;
     out = std::max(floor, value);
     return true;
 }

@@ -1,19 +1,14 @@
 #include "engine/vehicle/VehicleInput.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/vehicle/VehicleValue.h"
 
 namespace engine {
 
-bool VehicleInput::accept(float value, const char* what) {
-    if (std::isfinite(value)) return true;
-    Log::warning("VehicleInput: refused a non-finite ", what);
-    return false;
-}
+bool VehicleInput::accept(float value, const char* what) { return acceptVehicleValue(value, "VehicleInput", what); }
 
 void VehicleInput::setThrottle(float value) {
     if (accept(value, "throttle")) throttle_ = math::clamp01(value);

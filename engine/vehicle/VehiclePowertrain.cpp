@@ -1,5 +1,7 @@
 #include "engine/vehicle/VehiclePowertrain.h"
 
+#include "engine/vehicle/VehicleValue.h"
+
 #include <cmath>
 
 namespace engine {
@@ -9,7 +11,8 @@ float VehiclePowertrain::steerCoefficient(int group) const {
 }
 
 void VehiclePowertrain::setSteerCoefficient(int group, float coefficient) {
-    if (group < 0 || group >= int(groups.size()) || !std::isfinite(coefficient)) return;
+    if (group < 0 || group >= int(groups.size()) || !acceptVehicleValue(coefficient, "VehiclePowertrain", "steer coefficient"))
+        return;
     groups[size_t(group)].steerCoefficient = coefficient;
 }
 

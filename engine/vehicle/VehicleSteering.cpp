@@ -5,17 +5,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/vehicle/VehicleValue.h"
 #include "engine/vehicle/WheelGroup.h"
 
 namespace engine {
 
 namespace {
-bool finite(float v, const char* what) {
-    if (std::isfinite(v)) return true;
-    Log::warning("VehicleSteering: refused a non-finite ", what);
-    return false;
-}
+bool finite(float v, const char* what) { return acceptVehicleValue(v, "VehicleSteering", what); }
 }  // namespace
 
 void VehicleSteering::setMaxSteerAngle(float d) {

@@ -4,6 +4,8 @@
 // state settings for the current level of detail.
 #include <array>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 
 class VehicleController;
@@ -26,8 +28,8 @@ public:
     virtual ~VehicleSubsystem() = default;
 
     VehicleSubsystemKind kind() const { return kind_; }
-    VehicleController* controller() const { return controller_; }
-    void setController(VehicleController* controller) { controller_ = controller; }
+    VehicleController* controller() const;
+    void setController(VehicleController* controller);
 
     // The state settings' value for this sub-system.
     bool stateEnabled() const { return state_.enabled; }
@@ -40,7 +42,7 @@ public:
 
 private:
     VehicleSubsystemKind kind_;
-    VehicleController* controller_ = nullptr;
+    Ref<VehicleController> controller_;
     VehicleSubsystemState state_;
     bool enabled_ = false;
 };

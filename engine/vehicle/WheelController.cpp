@@ -5,10 +5,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/VehicleValue.h"
 
 namespace engine {
 
@@ -32,11 +32,7 @@ constexpr float kWheelMass = 80.0f;
 // How many steps the list of wheels sharing the body is kept before it is counted again.
 constexpr int kSiblingRefresh = 50;
 
-bool finite(float v, const char* what) {
-    if (std::isfinite(v)) return true;
-    Log::warning("WheelController: refused a non-finite ", what);
-    return false;
-}
+bool finite(float v, const char* what) { return acceptVehicleValue(v, "WheelController", what); }
 
 float sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
