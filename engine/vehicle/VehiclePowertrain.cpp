@@ -1,8 +1,8 @@
 #include "engine/vehicle/VehiclePowertrain.h"
 
-#include "engine/vehicle/VehicleValue.h"
-
 #include <cmath>
+
+#include "engine/vehicle/VehicleValue.h"
 
 namespace engine {
 
