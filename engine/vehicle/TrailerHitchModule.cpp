@@ -110,7 +110,10 @@ void TrailerHitchModule::keepJoint(VehicleController& self, VehicleController& t
 
 void TrailerHitchModule::step(VehicleController& self) {
     VehicleController* trailer = trailer_.get();
-    if (trailer_ && !trailer) trailer_.reset();
+    if (trailer_ && !trailer) {
+        dropJoint();
+        trailer_.reset();
+    }
     if (trailer && !usable(trailer)) {
         detach();
         trailer = nullptr;
@@ -124,10 +127,10 @@ void TrailerHitchModule::step(VehicleController& self) {
         }
         return keepJoint(self, *trailer);
     }
-    VehicleController* candidate = trailerInRange(self);
-    bool theirs = candidate && candidate->input().trailerAttachDetach;
-    if (!own && !theirs) return;
+    // A free hitch looks for a trailer only when asked (a trailer's own request comes through its module).
+    if (!own) return;
     own = false;
+    VehicleController* candidate = trailerInRange(self);
     if (!candidate) return;
     candidate->input().trailerAttachDetach = false;
     attachAttempted.invoke(*candidate);

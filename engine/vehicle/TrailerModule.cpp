@@ -36,8 +36,13 @@ bool TrailerModule::attachNow(VehicleController& self) {
 void TrailerModule::step(VehicleController& self) {
     bool& flag = self.input().trailerAttachDetach;
     if (!flag || isAttached()) return;  // a linked trailer's flag is the hitch's to take
+    flag = false;
     VehicleController* towing = nullptr;
-    if (!hitchFor(self, &towing)) flag = false;
+    TrailerHitchModule* hitch = hitchFor(self, &towing);
+    if (!hitch) return;
+    towing->input().trailerAttachDetach = false;  // set on both sides in one step: one request
+    hitch->attachAttempted.invoke(self);
+    hitch->attach(*towing, self);
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ public:
     Event<VehicleController&> attached;  // the towing vehicle
     Event<VehicleController&> detached;
 
-    // A flag set with no hitch in range to take it is cleared.
+    // The trailer's own attach request: the free hitch in range takes it at once; the flag is cleared.
     void step(VehicleController& self);
 
 private:
