@@ -17,9 +17,8 @@ VehiclePreset VehiclePreset::semiTrailer() {
     p.mass = 6000;
     p.centerOfMass = {0, 0.8f, 2.5f};
     p.engine.present = false;
-    p.axles.drive = {false};
-    p.axles.brake = {true};
-    p.axles.handbrake = {true};
+    p.axles.drive = VehicleAxles::None;
+    p.axles.handbrake = VehicleAxles::All;
     p.hasExhaust = false;
     p.module.kind = VehicleModuleKind::Trailer;
     p.module.pointOffset = {0, 1.3f, 6.0f};

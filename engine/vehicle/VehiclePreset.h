@@ -59,11 +59,14 @@ struct VehicleWheelSettings {
     bool sphereCast = false;
 };
 
-// Which axles drive and brake, listed in wheel-group order; groups beyond the list take the last entry.
+// Which wheel groups drive, brake and hold the handbrake: the front ones lie ahead of the middle between the
+// foremost and the rearmost group, the rear ones behind it (a lone group is both).
+enum class VehicleAxles { None, Front, Rear, All };
+
 struct VehicleAxleSettings {
-    std::vector<bool> drive{false, true};
-    std::vector<bool> brake{true};
-    std::vector<bool> handbrake{false, true};
+    VehicleAxles drive = VehicleAxles::Rear;
+    VehicleAxles brake = VehicleAxles::All;
+    VehicleAxles handbrake = VehicleAxles::Rear;
 };
 
 enum class VehicleModuleKind { None, TrailerHitch, Trailer };

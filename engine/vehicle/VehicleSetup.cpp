@@ -57,10 +57,8 @@ float meshRadius(GameObject& wheel) {
     return 0.25f * (largest + middle);
 }
 
-template <class T>
-T flagFor(const std::vector<T>& list, size_t group, T otherwise) {
-    if (list.empty()) return otherwise;
-    return list[std::min(group, list.size() - 1)];
+bool takes(VehicleAxles axles, bool front, bool rear) {
+    return axles == VehicleAxles::All || (axles == VehicleAxles::Front && front) || (axles == VehicleAxles::Rear && rear);
 }
 
 GameObject* childAt(GameObject& root, const char* name, Vec3 localPosition) {
@@ -157,12 +155,21 @@ void VehicleSetup::groupWheels(VehicleController& controller, const std::vector<
         it->wheels.push_back(wc);
     }
     const VehicleAxleSettings& axles = preset.axles;
+    float first = 0, last = 0;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        float z = groups[i].longitudinalPosition;
+        first = i == 0 ? z : std::max(first, z);
+        last = i == 0 ? z : std::min(last, z);
+    }
+    float middle = 0.5f * (first + last);
     for (size_t i = 0; i < groups.size(); ++i) {
         WheelGroup& g = groups[i];
         g.steerCoefficient = i == 0 ? 1.0f : 0.0f;
-        g.drive = flagFor<bool>(axles.drive, i, false);
-        g.brake = flagFor<bool>(axles.brake, i, true);
-        g.handbrake = flagFor<bool>(axles.handbrake, i, false);
+        bool alone = groups.size() == 1;
+        bool front = alone || g.longitudinalPosition > middle, rear = alone || g.longitudinalPosition < middle;
+        g.drive = takes(axles.drive, front, rear);
+        g.brake = takes(axles.brake, front, rear);
+        g.handbrake = takes(axles.handbrake, front, rear);
         // Anti-roll bars join the outermost pair inwards (left to right).
         std::vector<WheelController*> byX;
         for (auto& w : g.wheels) byX.push_back(w.get());

@@ -63,19 +63,21 @@ TEST(VehicleSetup, WheelsAreGroupedIntoAxlesInTheOrderOfTheirFirstWheel) {
         const char* name;
         std::vector<WheelSpot> spots;
         Names groups;
+        std::vector<bool> rear;
     };
     const char* wc = "_WheelController";
     auto n = [&](const char* wheel) { return std::string(wheel) + wc; };
     for (const Row& row :
-         {Row{"four", fourWheels(), Names{{n("FL"), n("FR")}, {n("RL"), n("RR")}}},
+         {Row{"four", fourWheels(), Names{{n("FL"), n("FR")}, {n("RL"), n("RR")}}, {false, true}},
           Row{"five, an odd FL1", pick({"FL", "FR", "FL1", "RL", "RR"}),
-              Names{{n("FL"), n("FR")}, {n("FL1")}, {n("RL"), n("RR")}}},
+              Names{{n("FL"), n("FR")}, {n("FL1")}, {n("RL"), n("RR")}}, {false, false, true}},
           Row{"eight", eightWheels(),
-              Names{{n("FL"), n("FR")}, {n("FL1"), n("FR1")}, {n("RL"), n("RR")}, {n("RL1"), n("RR1")}}},
+              Names{{n("FL"), n("FR")}, {n("FL1"), n("FR1")}, {n("RL"), n("RR")}, {n("RL1"), n("RR1")}},
+              {false, false, true, true}},
           Row{"three-axle trailer", trailer,
-              Names{{n("FL"), n("FR")}, {n("FL"), n("FR")}, {n("FL"), n("FR")}}},
-          Row{"three", pick({"FL", "FR", "RL"}), Names{{n("FL"), n("FR")}, {n("RL")}}},
-          Row{"none", {}, Names{}}}) {
+              Names{{n("FL"), n("FR")}, {n("FL"), n("FR")}, {n("FL"), n("FR")}}, {false, false, true}},
+          Row{"three", pick({"FL", "FR", "RL"}), Names{{n("FL"), n("FR")}, {n("RL")}}, {false, true}},
+          Row{"none", {}, Names{}, {}}}) {
         SCOPED_TRACE(row.name);
         TestWorld w;
         GameObject* root = model(w.scene(), "Veiculo", {}, {});
@@ -91,8 +93,15 @@ TEST(VehicleSetup, WheelsAreGroupedIntoAxlesInTheOrderOfTheirFirstWheel) {
         setup->addCamera = setup->addEnterExitPoints = false;
         VehicleController* vc = setup->run();
         EXPECT_EQ(groupNames(*vc), row.groups);
-        for (size_t i = 0; i < vc->wheelGroups().size(); ++i)
+        for (size_t i = 0; i < vc->wheelGroups().size(); ++i) {
             EXPECT_FLOAT_EQ(vc->powertrain().steerCoefficient(int(i)), i == 0 ? 1.0f : 0.0f);
+            // The heavy truck drives and holds the handbrake on the axles behind its middle, brakes on all.
+            const WheelGroup& g = vc->wheelGroups()[i];
+            bool rear = row.rear[i];
+            EXPECT_EQ(g.drive, rear) << i;
+            EXPECT_EQ(g.handbrake, rear) << i;
+            EXPECT_TRUE(g.brake) << i;
+        }
         vc->powertrain().setSteerCoefficient(int(row.groups.size()), 0.8f);  // no such group
         EXPECT_EQ(vc->wheelGroups().size(), row.groups.size());
         w.runFor(0.2);
