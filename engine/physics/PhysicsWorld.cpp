@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,7 +46,11 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     QueryFilter filter;
     ColliderState* hitCollider = nullptr;
     btVector3 normal;
-    RayCallback(const WorldImpl& world, QueryFilter f) : w(world), filter(f) {}
+    RayCallback(const WorldImpl& world, QueryFilter f) : w(world), filter(f) {
+        // Bullet's default ray against a convex shape is approximate: centimetres off on a large box, which a
+        // wheel resting on it feels as noise. The GJK cast is exact to a fraction of a millimetre.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return objectMayMatch(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);

@@ -123,3 +123,18 @@ TEST(PhysicsWorld, CastsSkipTheCollidersOfTheIgnoredBody) {
         EXPECT_NEAR(sphere.point.y, row.expectedY, 0.02f);
     }
 }
+
+TEST(PhysicsWorld, RaysMeetALargeBoxWithinAMillimetre) {
+    TestWorld w;
+    Scene& s = w.scene();
+    boxObject(s, "Chao", {0, -1, 0}, {400, 2, 400});  // top at y = 0
+    PhysicsWorld& world = s.system<PhysicsWorld>();
+    float worst = 0;
+    for (int i = 0; i < 200; ++i) {
+        Vec3 from{float(i % 20) * 3.7f - 30, 1.3f + 0.01f * float(i % 7), float(i / 20) * 5.3f - 20};
+        RaycastHit hit;
+        ASSERT_TRUE(world.raycast(from, {0, -1, 0}, hit, 3));
+        worst = std::max(worst, std::fabs(hit.point.y));
+    }
+    EXPECT_LT(worst, 0.001f);
+}

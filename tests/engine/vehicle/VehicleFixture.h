@@ -107,6 +107,14 @@ inline GameObject* ground(Scene& s, float slopePercent = 0, float size = 400) {
     return g;
 }
 
+// A flat box of ground, its top at y = 0 (floors and test grounds are often boxes).
+inline GameObject* boxGround(Scene& s, float size = 400) {
+    GameObject* g = s.createObject("Chao");
+    g->transform().setPosition({0, -1, 0});
+    g->addComponent<BoxCollider>()->setSize({size, 2, size});
+    return g;
+}
+
 inline VehiclePreset truckPreset(float mass, float springForce, float powerKw = 80) {
     VehiclePreset p = VehiclePreset::heavyTruck();
     p.mass = mass;

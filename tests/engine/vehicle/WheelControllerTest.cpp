@@ -19,15 +19,20 @@ TEST(WheelController, TruckSettlesLevelOnEveryWheelOverTheMassAndSpringRanges) {
         float mass, spring;
         bool eight;
         bool sphere = false;
+        bool box = false;
     };
     for (const Row& row : {Row{2000, 14000, true}, Row{2000, 140000, true}, Row{10000, 14000, true},
                            Row{10000, 140000, true}, Row{2000, 140000, false}, Row{4000, 14000, false},
-                           Row{10000, 140000, false}, Row{10000, 140000, true, true}, Row{2000, 14000, false, true}}) {
+                           Row{10000, 140000, false}, Row{10000, 140000, true, true}, Row{2000, 14000, false, true},
+                           Row{2000, 140000, true, false, true}, Row{10000, 14000, false, true, true}}) {
         SCOPED_TRACE(testing::Message() << row.mass << " kg, " << row.spring << " N, " << (row.eight ? 8 : 4)
-                                        << (row.sphere ? ", sphere casts" : ""));
+                                        << (row.sphere ? ", sphere casts" : "") << (row.box ? ", box ground" : ""));
         TestWorld w;
         Scene& s = w.scene();
-        ground(s);
+        if (row.box)
+            boxGround(s);
+        else
+            ground(s);
         auto spots = row.eight ? eightWheels() : fourWheels();
         GameObject* truck = model(s, "Caminhao", spots, {0, 0.3f, 0});
         VehiclePreset preset = truckPreset(row.mass, row.spring);
