@@ -52,8 +52,10 @@ struct WheelController::Frame {
     float dt;
 };
 
+// A wheel object handed before (the set-up, or the original of a copy) keeps its rest pose: the object itself may
+// already be turned by the simulated wheel.
 void WheelController::awake() {
-    if (GameObject* w = wheelObject.get()) setWheelObject(w);
+    if (GameObject* w = wheelObject.get(); w && !restKnown_) setWheelObject(w);
 }
 
 void WheelController::setSpringMaxForce(float n) {
@@ -112,6 +114,7 @@ void WheelController::setWheelObject(GameObject* wheel) {
     wheelObject = wheel;
     Rigidbody* body = attachedBody();
     if (!wheel || !body) return;
+    restKnown_ = true;
     Transform& bt = body->transform();
     wheelRestPosition_ = bt.inverseTransformPoint(wheel->transform().position());
     wheelRestRotation_ = bt.rotation().inverse() * wheel->transform().rotation();

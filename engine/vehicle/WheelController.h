@@ -116,6 +116,7 @@ private:
     Vec3 wheelRestPosition_;
     Quat wheelRestRotation_;
     Vec3 restLocalPosition_;  // of this controller object, when the wheel was handed
+    bool restKnown_ = false;
 };
 
 }  // namespace engine

@@ -195,3 +195,25 @@ TEST(VehicleSetup, ExhaustSmokeGoesOnTheModelsObjectOrANewOneAndStaysStopped) {
         EXPECT_FALSE(ps->isPlaying());
     }
 }
+
+TEST(VehicleSetup, ACopyOfASetUpVehicleDrivesItsOwnWheelsFromTheirRestPose) {
+    Road r(6000, 80, fourWheels());
+    r.vc->transmission().setGear(r.vc->transmission().neutralIndex() + 1);
+    r.vc->input().setThrottle(0.3f);
+    r.w.runFor(2.0);  // the wheel objects are turned and raised now
+    r.vc->input().setThrottle(0);
+    GameObject* copy = r.w.scene().instantiate(*r.truck, Pose{{20, 0.3f, -900}, Quat::identity()});
+    auto* vc = copy->getComponent<VehicleController>();
+    ASSERT_NE(vc, nullptr);
+    ASSERT_EQ(vc->wheels().size(), 4u);
+    for (WheelController* wc : vc->wheels()) {
+        EXPECT_TRUE(wc->gameObject().isChildOf(*copy)) << "the copy's own controllers";
+        EXPECT_TRUE(wc->wheelObject->isChildOf(*copy)) << "moving the copy's own wheels";
+    }
+    r.w.runFor(3.0);
+    GameObject* fl = copy->find("FL");
+    WheelController* wc = copy->find("FL_WheelController")->getComponent<WheelController>();
+    float up = copy->transform().inverseTransformPoint(fl->transform().position()).y - 0.5f;
+    EXPECT_NEAR(up, wc->compression(), 1e-3f) << "from the modelled rest height, not the original's raised one";
+    EXPECT_TRUE(vc->groundDetection().allGrounded());
+}
