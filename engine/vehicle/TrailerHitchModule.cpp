@@ -109,6 +109,11 @@ void TrailerHitchModule::keepJoint(VehicleController& self, VehicleController& t
 }
 
 void TrailerHitchModule::step(VehicleController& self) {
+    if (ConfigurableJoint* leftover = copiedJoint_.get()) {
+        leftover->setEnabled(false);
+        leftover->scene().destroy(leftover);
+    }
+    copiedJoint_.reset();
     VehicleController* trailer = trailer_.get();
     if (trailer_ && !trailer) {
         dropJoint();

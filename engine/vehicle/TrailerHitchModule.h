@@ -16,6 +16,14 @@ class VehicleController;
 
 class TrailerHitchModule {
 public:
+    TrailerHitchModule() = default;
+    // A copy (of a copied truck) starts free: the link stays with the original, and the copy of the layer's
+    // joint that came with the truck's components goes at the copy's first step.
+    TrailerHitchModule(const TrailerHitchModule& o)
+        : attachmentPoint(o.attachmentPoint), range(o.range), initialized(o.initialized),
+          attachAttempted(o.attachAttempted), attached(o.attached), detached(o.detached), copiedJoint_(o.joint_) {}
+    TrailerHitchModule& operator=(const TrailerHitchModule&) = delete;
+
     // Where the trailer's point is held; by default a child of the vehicle at the preset's offset.
     Ref<GameObject> attachmentPoint;
     float range = 1.2f;  // metres
@@ -42,6 +50,7 @@ private:
     void dropJoint();
     Ref<VehicleController> trailer_;
     Ref<ConfigurableJoint> joint_;
+    Ref<ConfigurableJoint> copiedJoint_;  // points at the copy's own joint component once the copy is made
 };
 
 }  // namespace engine

@@ -11,6 +11,12 @@ class VehicleController;
 
 class TrailerModule {
 public:
+    TrailerModule() = default;
+    // A copy starts unlinked: the towing vehicle stays with the original.
+    TrailerModule(const TrailerModule& o)
+        : attachmentPoint(o.attachmentPoint), initialized(o.initialized), attached(o.attached), detached(o.detached) {}
+    TrailerModule& operator=(const TrailerModule&) = delete;
+
     Ref<GameObject> attachmentPoint;
 
     bool isAttached() const;

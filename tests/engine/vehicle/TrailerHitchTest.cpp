@@ -159,3 +159,19 @@ TEST(TrailerHitchModule, ADestroyedOrHiddenTrailerEndsTheLink) {
         EXPECT_FALSE(p.hitch().isAttached());
     }
 }
+
+TEST(TrailerHitchModule, ACopiedTruckStartsFreeAndTheOriginalKeepsItsTrailer) {
+    Pair p;
+    ASSERT_TRUE(p.hitch().attach(*p.truck, *p.trailer));
+    p.w.runFrames(2);
+    GameObject* copy = p.w.scene().instantiate(*p.truckObject, Pose{{30, 0.3f, 0}, Quat::identity()});
+    auto* vc = copy->getComponent<VehicleController>();
+    ASSERT_NE(vc, nullptr);
+    p.w.runFrames(3);
+    EXPECT_FALSE(vc->modules().hitch->isAttached());
+    EXPECT_EQ(vc->modules().hitch->joint(), nullptr);
+    EXPECT_EQ(copy->getComponents<ConfigurableJoint>().size(), 0u) << "no copied joint pulls the trailer";
+    EXPECT_EQ(p.hitch().attachedTrailer(), p.trailer);
+    EXPECT_EQ(p.trailer->modules().trailer->towingVehicle(), p.truck);
+    EXPECT_NE(p.hitch().joint(), nullptr);
+}
