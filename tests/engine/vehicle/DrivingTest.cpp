@@ -23,12 +23,15 @@ TEST(VehicleController, AcceleratesAndBrakesWithinBandsAtEightyAndAtThreeHundred
         float mass, kw;
         bool eight;
         float minTo50, maxTo50, maxStopDistance;
+        float spring = 140000;
     };
-    for (const Row& row : {Row{4000, 80, true, 5, 20, 30}, Row{10000, 80, true, 12, 45, 30},
+    for (const Row& row : {Row{2000, 80, false, 2, 12, 30}, Row{4000, 80, true, 5, 20, 30}, Row{10000, 80, true, 12, 45, 30},
                            Row{4000, 80, false, 5, 20, 30}, Row{10000, 80, false, 12, 45, 35},
-                           Row{4000, 380, true, 1.5f, 8, 30}, Row{10000, 380, false, 3, 12, 35}}) {
-        SCOPED_TRACE(testing::Message() << row.mass << " kg, " << row.kw << " kW, " << (row.eight ? 8 : 4) << " wheels");
-        Road r(row.mass, row.kw, row.eight ? eightWheels() : fourWheels());
+                           Row{4000, 380, true, 1.5f, 8, 30}, Row{10000, 380, false, 3, 12, 35},
+                           Row{10000, 80, true, 12, 45, 30, 14000}, Row{2000, 380, false, 1, 8, 30, 14000}}) {
+        SCOPED_TRACE(testing::Message() << row.mass << " kg, " << row.kw << " kW, " << (row.eight ? 8 : 4) << " wheels, "
+                                        << row.spring << " N");
+        Road r(row.mass, row.kw, row.eight ? eightWheels() : fourWheels(), row.spring);
         float to50 = accelerateTo(r, 50, 120);
         EXPECT_GT(to50, row.minTo50) << "more than the power can give";
         EXPECT_LT(to50, row.maxTo50);
@@ -42,8 +45,8 @@ TEST(VehicleController, AcceleratesAndBrakesWithinBandsAtEightyAndAtThreeHundred
         EXPECT_LT(metres, row.maxStopDistance);
         EXPECT_GT(metres, 13.0f) << "no tyre stops 60 km/h in less (above 1.1 g)";
         EXPECT_LT(std::fabs(r.truck->transform().position().x), 0.5f) << "straight";
-        std::printf("  %.0f kg, %.0f kW, %d wheels: 0-50 km/h %.2f s, 60-0 km/h %.2f s over %.1f m\n", row.mass,
-                    row.kw, row.eight ? 8 : 4, to50, stop, metres);
+        std::printf("  %.0f kg, %.0f kW, %d wheels, %.0f N springs: 0-50 km/h %.2f s, 60-0 km/h %.2f s over %.1f m\n",
+                    row.mass, row.kw, row.eight ? 8 : 4, row.spring, to50, stop, metres);
     }
 }
 

@@ -155,11 +155,11 @@ struct Road {
     testing_support::TestWorld w{kStep};
     GameObject* truck = nullptr;
     VehicleController* vc = nullptr;
-    explicit Road(float mass = 8000, float kw = 80, std::vector<WheelSpot> spots = eightWheels()) {
+    explicit Road(float mass = 8000, float kw = 80, std::vector<WheelSpot> spots = eightWheels(), float spring = 140000) {
         Scene& s = w.scene();
         ground(s, 0, 2000);
         truck = model(s, "Caminhao", spots, {0, 0.3f, -900});
-        VehiclePreset p = truckPreset(mass, 140000, kw);
+        VehiclePreset p = truckPreset(mass, spring, kw);
         vc = setUp(*truck, p, spots);
         w.runFor(1.0);
         vc->combustionEngine().start();
