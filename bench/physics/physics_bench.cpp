@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
+#include "bench/GroundGrid.h"
 #include "bench/BulletWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -41,21 +42,7 @@ constexpr float kTruckMass = 8000;
 const Vec3 kTruckStart{0, 1.0f, 0};
 const Vec3 kPush{0, 0, 40000};  // newtons, every step
 
-std::shared_ptr<Mesh> mapMesh() {
-    auto mesh = std::make_shared<Mesh>();
-    float half = kCells * kCellSize * 0.5f;
-    for (int z = 0; z <= kCells; ++z)
-        for (int x = 0; x <= kCells; ++x)
-            mesh->positions.push_back({x * kCellSize - half, 0.15f * float((x * 7 + z * 13) % 5) / 5.0f,
-                                       z * kCellSize - half});
-    auto at = [](int x, int z) { return uint32_t(z * (kCells + 1) + x); };
-    for (int z = 0; z < kCells; ++z)
-        for (int x = 0; x < kCells; ++x) {
-            mesh->indices.insert(mesh->indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z)});
-            mesh->indices.insert(mesh->indices.end(), {at(x + 1, z), at(x, z + 1), at(x + 1, z + 1)});
-        }
-    return mesh;
-}
+std::shared_ptr<Mesh> mapMesh() { return bench::groundGrid(kCells, kCellSize, 0.03f); }
 
 Vec3 boxStart(int i) { return {float(i % 10) * 2.0f - 9.0f, 2.0f + float(i / 10) * 1.5f, 20.0f}; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
+#include "bench/GroundGrid.h"
 #include "bench/BulletWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -42,20 +43,7 @@ const Vec3 kHitch{0, 1.3f, -1.6f};    // on the truck
 const Vec3 kKingpin{0, 1.3f, 6.0f};   // on the trailer
 constexpr float kTrailerBehind = 7.6f;  // trailer origin behind the truck's, points meeting
 
-std::shared_ptr<Mesh> groundMesh() {
-    auto mesh = std::make_shared<Mesh>();
-    float half = kCells * kCellSize * 0.5f;
-    for (int z = 0; z <= kCells; ++z)
-        for (int x = 0; x <= kCells; ++x)
-            mesh->positions.push_back({x * kCellSize - half, 0.05f * float((x * 7 + z * 13) % 5), z * kCellSize - half});
-    auto at = [](int x, int z) { return uint32_t(z * (kCells + 1) + x); };
-    for (int z = 0; z < kCells; ++z)
-        for (int x = 0; x < kCells; ++x) {
-            mesh->indices.insert(mesh->indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z)});
-            mesh->indices.insert(mesh->indices.end(), {at(x + 1, z), at(x, z + 1), at(x + 1, z + 1)});
-        }
-    return mesh;
-}
+std::shared_ptr<Mesh> groundMesh() { return bench::groundGrid(kCells, kCellSize, 0.05f); }
 
 std::shared_ptr<Mesh> boxMesh(Vec3 size) {
     auto mesh = std::make_shared<Mesh>();
