@@ -11,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/vehicle/FollowCamera.h"
+#include "engine/vehicle/LightsManager.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WheelController.h"
 
@@ -78,6 +79,7 @@ VehicleController* VehicleSetup::run() {
     addWheels(*controller);
     addExhaust();
     addModules(*controller);
+    if (!root.getComponent<LightsManager>()) root.addComponent<LightsManager>();
     addOptions();
     root.setTag("Vehicle");
     return controller;
