@@ -230,6 +230,19 @@ engine::AudioClipPtr turboWhistle() {
     return toClip("TurboWhistle", s, 0.8f);
 }
 
+engine::AudioClipPtr reverseBeep() {
+    // A 1 kHz beep for the first half of a one-second loop, silence for the second.
+    constexpr double beepHz = 1000, beepLength = 0.5, ramp = 0.005;
+    Signal s = silence(1.0);
+    for (size_t i = 0; i < size_t(beepLength * rate); ++i) {
+        double t = double(i) / rate;
+        double env = std::min({1.0, t / ramp, (beepLength - t) / ramp});
+        double x = twoPi * beepHz * t;
+        s[i] = float(env * (std::sin(x) + 0.3 * std::sin(3 * x)));
+    }
+    return toClip("ReverseBeep", s, 0.7f);
+}
+
 engine::AudioClipPtr uiClick() {
     Signal s = silence(0.03);
     Noise noise(71);
@@ -251,6 +264,7 @@ std::vector<BuiltinSound> builtinSounds() {
         {"EngineFan", true, fan()},
         {"TurboWhistle", false, turboWhistle()},
         {"EngineBrake", true, engineBrake()},
+        {"ReverseBeep", true, reverseBeep()},
         {"UIClick", false, uiClick()},
     };
 }

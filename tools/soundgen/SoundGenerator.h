@@ -1,6 +1,6 @@
 #pragma once
 // The game's built-in sounds, synthesised here from sine partials and filtered noise: engine loops at several
-// speeds, horn, engine start, fan, turbo whistle, engine brake and an interface click. Everything is made from
+// speeds, horn, engine start, fan, turbo whistle, engine brake, the reversing beep and an interface click. Everything is made from
 // fixed seeds, so each build makes the same samples. Mono, 16-bit, 44.1 kHz.
 //
 // A looping sound holds a whole number of periods of every partial and of its noise, so its last sample runs
@@ -28,6 +28,8 @@ engine::AudioClipPtr fan();
 engine::AudioClipPtr turboWhistle();
 // The exhaust brake's bark at high rpm, looping.
 engine::AudioClipPtr engineBrake();
+// The reversing warning: a half-second beep once a second, looping.
+engine::AudioClipPtr reverseBeep();
 engine::AudioClipPtr uiClick();
 
 // Every built-in sound, under the clip names the vehicle set-up and the interface look for.

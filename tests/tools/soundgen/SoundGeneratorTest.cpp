@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -58,7 +59,8 @@ TEST(SoundGenerator, EveryBuiltinSoundIsThereAndAudible) {
         EXPECT_LT(top, 32000);  // with headroom, no clipping
     }
     EXPECT_EQ(names, (std::set<std::string>{"EngineIdle", "SemiTruck", "EngineHigh", "Horn", "EngineStart",
-                                            "EngineFan", "TurboWhistle", "EngineBrake", "UIClick"}));
+                                            "EngineFan", "TurboWhistle", "EngineBrake", "ReverseBeep",
+                                            "UIClick"}));
 }
 
 TEST(SoundGenerator, LoopsJoinWithoutASeamAndOneShotsEndInSilence) {
@@ -81,6 +83,22 @@ TEST(SoundGenerator, FasterEnginesSoundHigher) {
     double high = lowCrossingsPerSecond(*engineLoop("c", 2300));
     EXPECT_LT(idle, mid);
     EXPECT_LT(mid, high);
+}
+
+TEST(SoundGenerator, TheReverseBeepSoundsForTheFirstHalfOfEachSecond) {
+    auto beep = reverseBeep();
+    const auto& pcm = beep->samples();
+    ASSERT_EQ(pcm.size(), size_t(sampleRate));
+    auto loudest = [&](double from, double to) {
+        int top = 0;
+        for (size_t i = size_t(from * sampleRate); i < size_t(to * sampleRate); ++i) top = std::max(top, std::abs(int(pcm[i])));
+        return top;
+    };
+    EXPECT_GT(loudest(0.05, 0.45), 15000);
+    EXPECT_EQ(loudest(0.51, 1.0), 0);
+    int crossings = 0;
+    for (size_t i = 1; i < pcm.size(); ++i) crossings += (pcm[i] > 0) != (pcm[i - 1] > 0);
+    EXPECT_NEAR(crossings, 1000, 10) << "1 kHz for half a second";
 }
 
 TEST(SoundGenerator, SameSoundsOnEveryRun) {
