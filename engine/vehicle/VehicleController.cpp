@@ -45,6 +45,7 @@ void VehicleController::configure(const VehiclePreset& p) {
     steering_.setSpeedLimit(p.steering.steerSpeedLimit);
     steering_.setSteeringWheelRatio(p.steering.steeringWheelRatio);
     steering_.columnAxis = p.steering.steeringColumnAxis;
+    sound_.configure(p.sound);
     lodDistances_ = p.lodDistances;
     levelStates_ = p.levelStates.empty() ? std::vector<VehicleLevelStates>{VehicleLevelStates{}} : p.levelStates;
     lodInterval_ = std::max(0.05f, p.lodCheckInterval);
@@ -64,7 +65,7 @@ void VehicleController::initialize() {
     vehicleInitialized.invoke();
     for (VehicleSubsystem* s : subsystems_) s->setEnabled(enabled());
     vehicleEnabled.invoke();
-    reverseBeepEnabled_ = true;
+    sound_.reverseBeep.enabled = true;
 }
 
 const VehicleLevelStates& VehicleController::levelStates(int level) const {
@@ -153,6 +154,7 @@ void VehicleController::fixedUpdate() {
 void VehicleController::update() {
     steering_.turnSteeringWheel();
     effects_.update();
+    sound_.update(*this, engine().time().deltaTime);
 }
 
 bool VehicleController::engineRunning() const { return scripted_ ? pinned_.engineRunning : powertrain_.engine.running(); }

@@ -24,6 +24,7 @@
 #include "engine/vehicle/VehicleModuleManager.h"
 #include "engine/vehicle/VehiclePowertrain.h"
 #include "engine/vehicle/VehiclePreset.h"
+#include "engine/vehicle/VehicleSound.h"
 #include "engine/vehicle/VehicleSteering.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ public:
     void fixedUpdate() override;
     void update() override;
 
-    // Takes the preset's engine, gearbox, brake, steering and level-of-detail values (the set-up calls it).
+    // Takes the preset's engine, gearbox, brake, steering, sound and level-of-detail values (the set-up calls it).
     void configure(const VehiclePreset& preset);
 
     void initialize();
@@ -51,10 +52,12 @@ public:
 
     VehicleInput& input() { return input_; }
     const VehicleInput& input() const { return input_; }
-    VehicleSubsystem& sound() { return sound_; }
+    VehicleSound& sound() { return sound_; }
+    const VehicleSound& sound() const { return sound_; }
     VehicleModuleManager& modules() { return modules_; }
     VehicleSteering& steering() { return steering_; }
     VehiclePowertrain& powertrain() { return powertrain_; }
+    const VehiclePowertrain& powertrain() const { return powertrain_; }
     CombustionEngine& combustionEngine() { return powertrain_.engine; }
     Transmission& transmission() { return powertrain_.transmission; }
     VehicleEffects& effects() { return effects_; }
@@ -102,14 +105,14 @@ public:
     int levelOfDetailChecks() const { return lodChecks_; }
     const VehicleLevelStates& levelStates(int level) const;
 
-    bool reverseBeepEnabled() const { return reverseBeepEnabled_; }
+    bool reverseBeepEnabled() const { return sound_.reverseBeep.enabled; }
 
 private:
     void takeRequests(float throttle);
     void readInputs(float& throttle, float& brake, float& handbrake) const;
 
     VehicleInput input_;
-    VehicleSubsystem sound_{VehicleSubsystemKind::Sound};
+    VehicleSound sound_;
     VehicleModuleManager modules_;
     VehicleSteering steering_;
     VehiclePowertrain powertrain_;
@@ -125,7 +128,6 @@ private:
     int lodChecks_ = 0;
 
     bool initialized_ = false;
-    bool reverseBeepEnabled_ = false;
     bool scripted_ = false;
     ScriptedState pinned_;
     float appliedBrake_ = 0, appliedHandbrake_ = 0;

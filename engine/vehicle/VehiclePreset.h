@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/vehicle/VehicleSoundSettings.h"
 #include "engine/vehicle/VehicleSubsystem.h"
 
 namespace engine {
@@ -102,7 +103,10 @@ struct VehiclePreset {
     Vec3 driverDoorPosition{-1.4f, 1.2f, 2.0f};
     VehicleModuleSettings module;
 
-    // Values the lights and sounds of the companion layer read (clip paths, volumes); kept as given.
+    // The sound components' values and clips (the clips come from the caller; none: no source).
+    VehicleSoundSettings sound;
+    // Kept as given for the caller, which the layer does not read: the clip files it loads into `sound`, and a
+    // lamp intensity.
     std::vector<std::string> soundClips;
     float lightIntensity = 1.0f;
 

@@ -75,6 +75,7 @@ VehicleController* VehicleSetup::run() {
     auto* controller = root.getComponent<VehicleController>();
     if (!controller) controller = root.addComponent<VehicleController>();
     controller->configure(preset);
+    controller->sound().makeSources(root);
     addBody(*controller);
     addWheels(*controller);
     addExhaust();

@@ -9,6 +9,7 @@
 //   at the wheel's position, its radius from the wheel's mesh (else the preset's);
 // - with an exhaust in the preset, a stopped ParticleSystem on the first object "ExhaustSmokeSemi" below
 //   (inactive ones included), or on a new one at the preset's exhaust point when the model has none;
+// - per sound component with a clip, its spatial AudioSource on a new direct child named after the component;
 // - a LightsManager with empty groups (rigging fills them; an existing one is kept);
 // - the tag "Vehicle"; and, when switched on, a follow camera and an empty enter/exit marker at the driver door.
 #include <vector>
