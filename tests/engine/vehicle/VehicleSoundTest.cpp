@@ -218,3 +218,33 @@ TEST(VehicleSound, AFarLevelOfDetailMutesTheSourcesAndKeepsThemActive) {
     t.w.runFor(1.5);
     EXPECT_GT(t.voice(running).volume, 0.5f);
 }
+
+TEST(EngineRunningSound, VolumeFollowsRpmAndLoadDistortionTheLoadAndSmoothingSlowsBoth) {
+    struct Row {
+        float rpm, load, volume, pitch, distortion;
+    };
+    // Base volume 0.5, volume range 0.5, pitch range 1.2, maximum distortion 0.4.
+    for (const Row& row : {Row{0, 0, 0.5f, 1, 0}, Row{1, 0, 0.75f, 2.2f, 0}, Row{0, 1, 0.75f, 1, 0.4f},
+                           Row{1, 1, 1, 2.2f, 0.4f}, Row{0.5f, 0.5f, 0.75f, 1.6f, 0.2f}}) {
+        EngineRunningSound s;
+        s.maxDistortion = 0.4f;
+        VehicleSoundFrame f;
+        f.dt = 0.02f;
+        f.running = true;
+        f.rpm = row.rpm;
+        f.load = row.load;
+        s.update(f);
+        EXPECT_NEAR(s.volume(), row.volume, 1e-5f) << row.rpm << " " << row.load;
+        EXPECT_NEAR(s.pitch(), row.pitch, 1e-5f) << row.rpm << " " << row.load;
+        EXPECT_NEAR(s.distortion(), row.distortion, 1e-5f) << row.rpm << " " << row.load;
+    }
+    EngineRunningSound smooth;
+    smooth.smoothing = 0.5f;
+    VehicleSoundFrame f;
+    f.dt = 0.02f;
+    f.rpm = 1;
+    smooth.update(f);
+    EXPECT_NEAR(smooth.pitch(), 1 + 1.2f * 0.04f, 1e-5f) << "a 0.02 s step goes 0.02 / 0.5 of the way";
+    for (int i = 0; i < 200; ++i) smooth.update(f);
+    EXPECT_NEAR(smooth.pitch(), 2.2f, 1e-3f);
+}
