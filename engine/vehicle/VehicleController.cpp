@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/vehicle/VehicleDevices.h"
 
 namespace engine {
 
@@ -66,6 +67,7 @@ void VehicleController::initialize() {
     for (VehicleSubsystem* s : subsystems_) s->setEnabled(enabled());
     vehicleEnabled.invoke();
     sound_.reverseBeep.enabled = true;
+    VehicleDevices::claim(*this);
 }
 
 const VehicleLevelStates& VehicleController::levelStates(int level) const {

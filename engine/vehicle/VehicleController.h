@@ -6,7 +6,8 @@
 //
 // initialize() collects and loads the sub-systems on its first call only; every call then starts the
 // level-of-detail check (replacing a running one), marks the controller initialised, raises vehicleInitialized,
-// enables the sub-systems, raises vehicleEnabled and enables the reverse beep's state. The controller's own start
+// enables the sub-systems, raises vehicleEnabled, enables the reverse beep's state and claims the scene's
+// devices (VehicleDevices) where it may. The controller's own start
 // calls it; set-up code may call it before.
 //
 // Scripted mode, for tests of code that only reads the vehicle: the pinned values are reported and nothing is

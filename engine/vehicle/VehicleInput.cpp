@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/vehicle/VehicleDevices.h"
 #include "engine/vehicle/VehicleValue.h"
 
 namespace engine {
@@ -40,6 +41,12 @@ float VehicleInput::codeBrake() const {
     int64_t age = clock_->frameCount - codeBrakeFrame_;
     bool live = age == 0 || (age == 1 && clock_->inFixedStep);
     return live ? codeBrake_ : 0;
+}
+
+void VehicleInput::setAutoSetup(bool on) {
+    bool switchedOn = on && !autoSetup_;
+    autoSetup_ = on;
+    if (switchedOn && controller()) VehicleDevices::claim(*controller());
 }
 
 float VehicleInput::brake() const { return std::max(brake_, codeBrake()); }

@@ -52,8 +52,9 @@ public:
     bool leftBlinker = false;
     bool rightBlinker = false;
     bool hazardLights = false;
-    // Whether the devices are set up by themselves (their set-up comes with the device input).
-    bool autoSetup = true;
+    // Whether this vehicle takes the scene's devices by itself (see VehicleDevices); switching it on claims them.
+    bool autoSetup() const { return autoSetup_; }
+    void setAutoSetup(bool on);
 
 private:
     bool swapped(bool inReverse) const { return swapInReverse && inReverse; }
@@ -63,6 +64,7 @@ private:
     float throttle_ = 0, brake_ = 0, steering_ = 0, handbrake_ = 0;
     float codeBrake_ = 0;
     int64_t codeBrakeFrame_ = -1;
+    bool autoSetup_ = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/vehicle/VehicleDevices.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/vehicle/VehicleController.h"
+
+namespace engine {
+
+VehicleController* VehicleDevices::driven() const {
+    VehicleController* vc = driven_.get();
+    return vc && mayDrive(*vc) ? vc : nullptr;
+}
+
+bool VehicleDevices::mayDrive(const VehicleController& vc) {
+    return vc.powertrain().engine.present() && vc.input().autoSetup();
+}
+
+bool VehicleDevices::claim(VehicleController& vehicle) {
+    if (!mayDrive(vehicle)) return false;
+    auto all = vehicle.scene().findObjectsOfType<VehicleDevices>();
+    if (all.empty()) return false;
+    all.front()->driven_ = &vehicle;
+    return true;
+}
+
+void VehicleDevices::update() {
+    if (VehicleController* vc = driven()) read(engine().input(), vc->input());
+}
+
+bool VehicleDevices::held(const Input& in, VehicleAction a) const {
+    const VehicleBinding* b = map.find(a);
+    if (!b) return false;
+    return std::any_of(b->keys.begin(), b->keys.end(), [&](Key k) { return in.getKey(k); }) ||
+           std::any_of(b->padButtons.begin(), b->padButtons.end(), [&](int p) { return in.getGamepadButton(p); });
+}
+
+bool VehicleDevices::pressed(const Input& in, VehicleAction a) const {
+    const VehicleBinding* b = map.find(a);
+    if (!b) return false;
+    return std::any_of(b->keys.begin(), b->keys.end(), [&](Key k) { return in.getKeyDown(k); }) ||
+           std::any_of(b->padButtons.begin(), b->padButtons.end(), [&](int p) { return in.getGamepadButtonDown(p); });
+}
+
+float VehicleDevices::axis(const Input& in, int index) const {
+    float v = in.gamepadAxis(index);
+    float dz = std::clamp(map.deadZone, 0.0f, 0.95f);
+    if (!std::isfinite(v) || std::fabs(v) <= dz) return 0;
+    return std::copysign((std::fabs(v) - dz) / (1 - dz), v);
+}
+
+void VehicleDevices::read(const Input& in, VehicleInput& v) const {
+    using A = VehicleAction;
+    bool quiet = in.textFieldFocused();
+    auto on = [&](A a) { return !quiet && held(in, a); };
+    auto press = [&](A a) { return !quiet && pressed(in, a); };
+    v.setThrottle(on(A::Throttle) ? 1.0f : quiet ? 0 : std::max(0.0f, axis(in, map.throttleAxis)));
+    v.setBrake(on(A::Brake) ? 1.0f : quiet ? 0 : std::max(0.0f, axis(in, map.brakeAxis)));
+    float keys = (on(A::SteerRight) ? 1.0f : 0.0f) - (on(A::SteerLeft) ? 1.0f : 0.0f);
+    v.setSteering(keys != 0 || quiet ? keys : axis(in, map.steerAxis));
+    v.setHandbrake(on(A::Handbrake) ? 1.0f : 0.0f);
+    v.horn = on(A::Horn);
+    v.shiftUp = v.shiftUp || press(A::ShiftUp);
+    v.shiftDown = v.shiftDown || press(A::ShiftDown);
+    v.startStop = v.startStop || press(A::StartStop);
+    v.trailerAttachDetach = v.trailerAttachDetach || press(A::AttachDetach);
+    if (press(A::LowBeam)) v.lowBeam = !v.lowBeam;
+    if (press(A::Hazards)) v.hazardLights = !v.hazardLights;
+    if (press(A::LeftBlinker)) {
+        v.leftBlinker = !v.leftBlinker;
+        v.rightBlinker = false;
+    }
+    if (press(A::RightBlinker)) {
+        v.rightBlinker = !v.rightBlinker;
+        v.leftBlinker = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The scene's keyboard and gamepad, written into the input handler of the vehicle that holds them. A vehicle
+// with an engine and automatic set-up on claims them when its controller initialises and when its automatic
+// set-up is switched on, so the newest such vehicle drives; one without an engine or with the switch off never
+// does, and switching it off leaves the devices with nobody. Without this component in the scene no vehicle
+// reads devices.
+//
+// Each frame: held controls give exactly 0 or 1 (the triggers and stick their travel beyond the dead zone),
+// shift, start/stop and attach/detach presses raise the one-shot requests, and the lamp switches toggle on a
+// press (a blinker switched on puts the other off). While a text field has the focus every control reads
+// released and presses are ignored.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/vehicle/VehicleDeviceMap.h"
+
+namespace engine {
+
+class VehicleController;
+class VehicleInput;
+
+class VehicleDevices : public Component {
+public:
+    VehicleDeviceMap map = VehicleDeviceMap::defaults();
+
+    VehicleController* driven() const;
+    // The scene's devices go to the vehicle when it may take them; false otherwise (or without devices).
+    static bool claim(VehicleController& vehicle);
+    static bool mayDrive(const VehicleController& vehicle);
+
+    void update() override;
+
+private:
+    void read(const Input& in, VehicleInput& v) const;
+    bool held(const Input& in, VehicleAction a) const;
+    bool pressed(const Input& in, VehicleAction a) const;
+    float axis(const Input& in, int index) const;
+
+    Ref<VehicleController> driven_;
+};
+
+}  // namespace engine
