@@ -84,7 +84,7 @@ void LightsManager::decide(VehicleController& self) {
     set(LightGroup::LowBeam, s & kLowBeamBit);
     set(LightGroup::Tail, s & kLowBeamBit);
     set(LightGroup::Brake, driver.appliedBrake() > 0);
-    set(LightGroup::Reverse, driver.transmission().inReverse());
+    set(LightGroup::Reverse, driver.inReverse());
 }
 
 // Phases count from the game time a blinker came on, so a follower matches its lead whichever updates first.

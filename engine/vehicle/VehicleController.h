@@ -79,6 +79,7 @@ public:
     float enginePowerKw() const;
     int gearIndex() const;
     std::string gearName() const;
+    bool inReverse() const { return gearIndex() < powertrain_.transmission.neutralIndex(); }
     // The body's speed in m/s, never negative.
     float speed() const;
     // Along the vehicle's forward axis, negative backwards.

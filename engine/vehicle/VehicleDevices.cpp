@@ -22,12 +22,28 @@ bool VehicleDevices::claim(VehicleController& vehicle) {
     if (!mayDrive(vehicle)) return false;
     auto all = vehicle.scene().findObjectsOfType<VehicleDevices>();
     if (all.empty()) return false;
-    all.front()->driven_ = &vehicle;
+    VehicleDevices& devices = *all.front();
+    if (VehicleController* old = devices.driven_.get(); old && old != &vehicle) release(old->input());
+    devices.driven_ = &vehicle;
     return true;
 }
 
 void VehicleDevices::update() {
-    if (VehicleController* vc = driven()) read(engine().input(), vc->input());
+    VehicleController* vc = driven_.get();
+    if (vc && !mayDrive(*vc)) {
+        release(vc->input());
+        driven_.reset();
+        return;
+    }
+    if (vc) read(engine().input(), vc->input());
+}
+
+void VehicleDevices::release(VehicleInput& v) {
+    v.setThrottle(0);
+    v.setBrake(0);
+    v.setSteering(0);
+    v.setHandbrake(1);
+    v.horn = false;
 }
 
 bool VehicleDevices::held(const Input& in, VehicleAction a) const {

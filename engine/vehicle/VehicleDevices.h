@@ -2,8 +2,9 @@
 // The scene's keyboard and gamepad, written into the input handler of the vehicle that holds them. A vehicle
 // with an engine and automatic set-up on claims them when its controller initialises and when its automatic
 // set-up is switched on, so the newest such vehicle drives; one without an engine or with the switch off never
-// does, and switching it off leaves the devices with nobody. Without this component in the scene no vehicle
-// reads devices.
+// does, and switching it off leaves the devices with nobody. A vehicle that loses them is left with every
+// control released and the handbrake on, so it does not drive on by itself. Without this component in the
+// scene no vehicle reads devices.
 //
 // Each frame: held controls give exactly 0 or 1 (the triggers and stick their travel beyond the dead zone),
 // shift, start/stop and attach/detach presses raise the one-shot requests, and the lamp switches toggle on a
@@ -31,6 +32,7 @@ public:
 
 private:
     void read(const Input& in, VehicleInput& v) const;
+    static void release(VehicleInput& v);
     bool held(const Input& in, VehicleAction a) const;
     bool pressed(const Input& in, VehicleAction a) const;
     float axis(const Input& in, int index) const;

@@ -23,7 +23,7 @@ void VehicleSound::update(const VehicleController& vc, float dt) {
     f.rpm = f.running && span > 0 ? math::clamp01((vc.engineRpm() - e.idleRpm()) / span) : 0;
     f.load = f.running && e.peakTorque() > 0 ? math::clamp01(e.torque() / e.peakTorque()) : 0;
     f.horn = vc.input().enabled() && vc.input().horn;
-    f.reverse = vc.gearIndex() < vc.powertrain().transmission.neutralIndex();
+    f.reverse = vc.inReverse();
     f.muted = muted();
     engineRunning.update(f);
     engineStartStop.update(f);

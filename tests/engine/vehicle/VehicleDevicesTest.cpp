@@ -189,9 +189,14 @@ TEST(VehicleDevices, TheNewestVehicleWithAnEngineAndTheSwitchOnTakesThem) {
 
     remote->input().setAutoSetup(true);
     EXPECT_EQ(t.devices->driven(), remote) << "switching it on claims them";
+    EXPECT_EQ(second->input().throttle(), 0.0f) << "the truck that lost them does not drive on";
+    EXPECT_EQ(second->input().handbrake(), 1.0f);
+    t.w.runFrames(1);
+    EXPECT_EQ(remote->input().throttle(), 1.0f);
     remote->input().setAutoSetup(false);
     EXPECT_EQ(t.devices->driven(), nullptr);
-    remote->input().setThrottle(0);
-    t.w.runFrames(1);
+    t.w.runFrames(2);
     EXPECT_EQ(remote->input().throttle(), 0.0f);
+    EXPECT_EQ(remote->input().handbrake(), 1.0f);
+    EXPECT_EQ(second->input().throttle(), 0.0f);
 }
