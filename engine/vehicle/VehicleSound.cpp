@@ -5,6 +5,16 @@
 
 namespace engine {
 
+void VehicleSound::configure(const VehicleSoundSettings& settings) {
+    VehicleSoundSettings before = *this;
+    static_cast<VehicleSoundSettings&>(*this) = settings;
+    engineRunning.keepSource(before.engineRunning);
+    engineStartStop.keepSource(before.engineStartStop);
+    engineFan.keepSource(before.engineFan);
+    horn.keepSource(before.horn);
+    reverseBeep.keepSource(before.reverseBeep);
+}
+
 void VehicleSound::makeSources(GameObject& vehicle) {
     engineRunning.makeSource(vehicle, kEngineRunningName, true);
     engineStartStop.makeSource(vehicle, kEngineStartStopName, false);

@@ -19,8 +19,8 @@ public:
     static constexpr const char* kHornName = "HornSound";
     static constexpr const char* kReverseBeepName = "ReverseBeepSound";
 
-    // Takes the preset's values and clips; sources made before are dropped (the set-up calls it first).
-    void configure(const VehicleSoundSettings& settings) { static_cast<VehicleSoundSettings&>(*this) = settings; }
+    // Takes the preset's values and clips; sources made before stay and take the new first clips.
+    void configure(const VehicleSoundSettings& settings);
     // One source per component with a clip.
     void makeSources(GameObject& vehicle);
     bool muted() const { return !enabled(); }

@@ -35,6 +35,8 @@ public:
     AudioSource* source() const;
     // A spatial source on a new child `name` of `vehicle`, holding the first clip; none without a clip.
     void makeSource(GameObject& vehicle, const char* name, bool loop);
+    // Takes over the source of `other` (the same component before new values were given).
+    void keepSource(const VehicleSoundComponent& other) { source_ = other.source_; }
 
 protected:
     // Keeps the source playing the first clip (when `on`) or stopped.

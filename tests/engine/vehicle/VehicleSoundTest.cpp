@@ -112,6 +112,16 @@ TEST(VehicleSound, SourcesAreMadeAtSetUpAsActiveDescendantsHoldingThePresetsClip
             found += a->clip() && a->clip()->name() == row.clip;
         EXPECT_EQ(found, 1);
     }
+    // New values keep the sources, which play the new first clips.
+    AudioSource* horn = snd.horn.source();
+    VehiclePreset again = truckPreset(8000, 140000);
+    again.sound = soundsNamedLikeTheGames();
+    again.sound.horn.clips = {clip("UserHorn")};
+    t.vc->configure(again);
+    EXPECT_EQ(snd.horn.source(), horn);
+    t.vc->input().horn = true;
+    t.w.runFrames(1);
+    EXPECT_EQ(horn->clip()->name(), "UserHorn");
     // A vehicle given no clips (a trailer) makes no sources.
     GameObject* trailer = trailerModel(t.w.scene(), {30, 0.3f, 0});
     setUp(*trailer, trailerPreset(), trailerWheels());
