@@ -14,6 +14,7 @@ project_layer_root(engine engine)
 project_layer_root(game engine game)
 project_layer_root(tools engine tools)
 project_layer_root(apps engine game apps)
+project_layer_root(fuzz engine game tools fuzz)
 
 # project_layer(target): gives `target` the include root of the top folder whose CMakeLists.txt defines it.
 function(project_layer target)
@@ -33,11 +34,23 @@ function(project_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE project_warnings)
 endfunction()
 
+# In the sanitizer and fuzz builds every test and fuzz target links the sanitizers' default options: leaks inside
+# system libraries suppressed by name (tests/sanitizer-leaks.supp), undefined behaviour a failure with its stack.
+# Built in, they hold however the program is started: by ctest, by test discovery, or by hand.
+if(TRUCKGAME_SANITIZE OR TRUCKGAME_FUZZ)
+  add_library(project_sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+  target_compile_definitions(project_sanitizer_options PRIVATE
+    TRUCKGAME_LEAK_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizer-leaks.supp")
+else()
+  add_library(project_sanitizer_options INTERFACE)
+endif()
+
 # project_test(name SOURCES... LIBS ...): one GoogleTest executable registered with ctest.
 function(project_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_common GTest::gtest GTest::gtest_main project_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_common GTest::gtest GTest::gtest_main project_warnings
+    project_sanitizer_options)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
     "TRUCKGAME_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRUCKGAME_CONTENT_DIR=${TRUCKGAME_CONTENT_DIR}")
 endfunction()

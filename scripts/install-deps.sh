@@ -12,6 +12,7 @@ packages=(
   libopenal-dev libmpg123-dev libsndfile1-dev lame
   libcurl4-openssl-dev libzip-dev libssl-dev nlohmann-json3-dev
   libenet-dev
+  clang clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-symbola
   xvfb xauth zip python3
   xdg-utils
