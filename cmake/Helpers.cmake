@@ -34,7 +34,7 @@ function(project_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE project_warnings)
 endfunction()
 
-# In the sanitizer and fuzz builds every test and fuzz target links the sanitizers' default options: leaks inside
+# In the sanitizer and fuzz builds every test, fuzz target and the game (which window tests run) links the sanitizers' default options: leaks inside
 # system libraries suppressed by name (tests/sanitizer-leaks.supp), undefined behaviour a failure with its stack.
 # Built in, they hold however the program is started: by ctest, by test discovery, or by hand.
 if(TRUCKGAME_SANITIZE OR TRUCKGAME_FUZZ)
