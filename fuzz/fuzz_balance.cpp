@@ -5,18 +5,31 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/ScratchFolder.h"
 #include "game/shell/Dinheiro.h"
 #include "game/shell/ShellConfig.h"
 
+namespace {
+// The balance service of a headless scene, as the game's shell holds it.
+struct BalanceScene {
+    engine::Engine engine;
+    game::Dinheiro* dinheiro = nullptr;
+    BalanceScene() {
+        engine.loadScene([this](engine::Scene& scene) {
+            dinheiro = scene.createObject("Shell")->addComponent<game::Dinheiro>();
+            dinheiro->chave = game::ShellConfig::defaults().chaveDinheiro;
+        });
+        dinheiro->path = (fuzz::ScratchFolder::path() / "config.dat").string();
+    }
+};
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static game::Dinheiro* dinheiro = [] {
-        static game::Dinheiro d;
-        d.chave = game::ShellConfig::defaults().chaveDinheiro;
-        d.path = (fuzz::ScratchFolder::path() / "config.dat").string();
-        return &d;
-    }();
+    static BalanceScene scene;
+    game::Dinheiro* dinheiro = scene.dinheiro;
     if (size > 0 && data[0] == 'P') {
         const std::string text = dinheiro->Encrypt(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
         fuzz::ScratchFolder::write(dinheiro->path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
