@@ -51,8 +51,10 @@ function(project_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_common GTest::gtest GTest::gtest_main project_warnings
     project_sanitizer_options)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-    "TRUCKGAME_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRUCKGAME_CONTENT_DIR=${TRUCKGAME_CONTENT_DIR}")
+  # One value per property: the discovery script keeps only the first entry of a list.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES
+    ENVIRONMENT "TRUCKGAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT_MODIFICATION "TRUCKGAME_CONTENT_DIR=set:${TRUCKGAME_CONTENT_DIR}")
 endfunction()
 
 # project_bench(name SOURCES... LIBS ...): a Google Benchmark executable (built, not run by ctest).
