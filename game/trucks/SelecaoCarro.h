@@ -9,22 +9,29 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "engine/platform/NumberFormat.h"
+#include "engine/vehicle/VehiclePreset.h"
 
 namespace game {
 
 class HUDGame;
 class ModSystem;
+class PenteNaTurbina;
 
 class SelecaoCarro : public engine::Component {
 public:
     engine::Ref<HUDGame> hudGame;
     engine::Ref<ModSystem> mod;
+    engine::Ref<PenteNaTurbina> pente;
+    // Handed to rigging for every copy.
+    engine::VehiclePreset vehicleType;
     int indexVehicle = 0;
     std::vector<bool> isDesbloqueado;
     // The dealership display spot.
     engine::Ref<engine::GameObject> spawnPosition;
     // The rigged copy that is shown or driven.
     engine::Ref<engine::GameObject> vehiclePrefab;
+    // The headlight flare template (kept inactive) handed to rigging.
+    engine::Ref<engine::GameObject> lensFlare;
 
     void UpdateHUD();
     // Replaces the current truck by a copy of catalogue entry `index` placed at `spawnPosition`, named exactly

@@ -1,0 +1,7 @@
+#include "game/trucks/Data.h"
+
+namespace game {
+
+void Data::pegarScripts() {}
+
+}  // namespace game
