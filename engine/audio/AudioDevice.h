@@ -27,6 +27,7 @@ struct VoiceState {
     bool spatial = false;
     float volume = 1;
     float pitch = 1;
+    float distortion = 0;
     Vec3 position;
     double playhead = 0;  // seconds into the clip
     int oneShots = 0;     // one-shots still sounding on this voice
@@ -63,6 +64,9 @@ public:
     // Playback speed factor, minPitch..maxPitch (2 plays an octave up in half the time).
     virtual void setPitch(VoiceId id, float pitch) = 0;
     virtual void setLoop(VoiceId id, bool loop) = 0;
+    // 0..1 of overdrive on the voice and its one-shots. 0 adds nothing; other amounts are heard where the back
+    // end can distort (OpenAL with its effects extension) and are kept by every back end.
+    virtual void setDistortion(VoiceId id, float amount) = 0;
     // A spatial voice is heard from its position relative to the listener; others play as they are.
     virtual void setSpatial(VoiceId id, bool spatial) = 0;
     // World position in metres (our axes: Y up, Z forward).

@@ -15,6 +15,7 @@ AudioSource::AudioSource(const AudioSource& o)
       clip_(o.clip_),
       volume_(o.volume_),
       pitch_(o.pitch_),
+      distortion_(o.distortion_),
       loop_(o.loop_),
       spatial_(o.spatial_),
       playOnAwake_(o.playOnAwake_) {}
@@ -30,6 +31,7 @@ AudioDevice* AudioSource::deviceWithVoice(bool create) {
     d->setVolume(voice_, volume_);
     d->setPitch(voice_, pitch_);
     d->setLoop(voice_, loop_);
+    d->setDistortion(voice_, distortion_);
     d->setSpatial(voice_, spatial_);
     d->setPosition(voice_, transform().position());
     d->setClip(voice_, clip_);
@@ -96,6 +98,11 @@ void AudioSource::setVolume(float volume) {
 void AudioSource::setPitch(float pitch) {
     if (std::isfinite(pitch)) pitch_ = std::clamp(pitch, AudioDevice::minPitch, AudioDevice::maxPitch);
     if (AudioDevice* d = deviceWithVoice(false)) d->setPitch(voice_, pitch_);
+}
+
+void AudioSource::setDistortion(float amount) {
+    if (std::isfinite(amount)) distortion_ = std::clamp(amount, 0.0f, 1.0f);
+    if (AudioDevice* d = deviceWithVoice(false)) d->setDistortion(voice_, distortion_);
 }
 
 void AudioSource::setSpatial(bool spatial) {

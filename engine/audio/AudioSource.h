@@ -39,6 +39,9 @@ public:
     // Speed factor, AudioDevice::minPitch..maxPitch.
     float pitch() const { return pitch_; }
     void setPitch(float pitch);
+    // 0..1 of overdrive; 0 adds nothing (see AudioDevice::setDistortion).
+    float distortion() const { return distortion_; }
+    void setDistortion(float amount);
     bool spatial() const { return spatial_; }
     void setSpatial(bool spatial);
     // Plays the clip each time the source becomes enabled and active.
@@ -58,6 +61,7 @@ private:
     AudioClipPtr clip_;
     float volume_ = 1;
     float pitch_ = 1;
+    float distortion_ = 0;
     bool loop_ = false;
     bool spatial_ = false;
     bool playOnAwake_ = false;

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <climits>
 #include <unordered_map>
@@ -26,6 +27,33 @@ ALint sourceState(ALuint source) {
     return state;
 }
 
+// The effects extension's calls, looked up once the context is current; all null without the extension.
+struct Efx {
+    LPALGENEFFECTS genEffects = nullptr;
+    LPALDELETEEFFECTS deleteEffects = nullptr;
+    LPALEFFECTI effecti = nullptr;
+    LPALEFFECTF effectf = nullptr;
+    LPALGENAUXILIARYEFFECTSLOTS genSlots = nullptr;
+    LPALDELETEAUXILIARYEFFECTSLOTS deleteSlots = nullptr;
+    LPALAUXILIARYEFFECTSLOTI sloti = nullptr;
+
+    bool available() const { return genEffects && deleteEffects && effecti && effectf && genSlots && deleteSlots && sloti; }
+
+    static Efx load(ALCdevice* device) {
+        Efx e;
+        if (!alcIsExtensionPresent(device, "ALC_EXT_EFX")) return e;
+        e.genEffects = reinterpret_cast<LPALGENEFFECTS>(alGetProcAddress("alGenEffects"));
+        e.deleteEffects = reinterpret_cast<LPALDELETEEFFECTS>(alGetProcAddress("alDeleteEffects"));
+        e.effecti = reinterpret_cast<LPALEFFECTI>(alGetProcAddress("alEffecti"));
+        e.effectf = reinterpret_cast<LPALEFFECTF>(alGetProcAddress("alEffectf"));
+        e.genSlots = reinterpret_cast<LPALGENAUXILIARYEFFECTSLOTS>(alGetProcAddress("alGenAuxiliaryEffectSlots"));
+        e.deleteSlots =
+            reinterpret_cast<LPALDELETEAUXILIARYEFFECTSLOTS>(alGetProcAddress("alDeleteAuxiliaryEffectSlots"));
+        e.sloti = reinterpret_cast<LPALAUXILIARYEFFECTSLOTI>(alGetProcAddress("alAuxiliaryEffectSloti"));
+        return e;
+    }
+};
+
 }  // namespace
 
 struct OpenALAudioDevice::Impl {
@@ -46,11 +74,14 @@ struct OpenALAudioDevice::Impl {
         bool loop = false;
         bool spatial = false;
         bool paused = false;
+        float distortion = 0;
+        ALuint effect = 0, slot = 0;  // only while distortion is above 0 and the extension is there
         Vec3 position;
         std::vector<Shot> shots;
     };
 
     ALCdevice* device = nullptr;
+    Efx efx;
     ALCcontext* context = nullptr;
     std::unordered_map<VoiceId, Voice> voices;
     std::unordered_map<const AudioClip*, Buffer> buffers;
@@ -96,6 +127,7 @@ struct OpenALAudioDevice::Impl {
         if (!source) return;
         alSourceStop(source);
         alSourcei(source, AL_BUFFER, 0);
+        if (efx.available()) alSource3i(source, AL_AUXILIARY_SEND_FILTER, AL_EFFECTSLOT_NULL, 0, AL_FILTER_NULL);
         spareSources.push_back(source);
     }
 
@@ -104,6 +136,42 @@ struct OpenALAudioDevice::Impl {
         v.shots.clear();
         giveBack(v.source);
         v.source = 0;
+        dropEffect(v);
+    }
+
+    void dropEffect(Voice& v) {
+        if (v.slot) efx.deleteSlots(1, &v.slot);
+        if (v.effect) efx.deleteEffects(1, &v.effect);
+        v.slot = v.effect = 0;
+    }
+
+    // Makes, tunes or drops the voice's distortion effect; false leaves the voice dry.
+    bool prepareEffect(Voice& v) {
+        if (!efx.available()) return false;
+        if (v.distortion <= 0) {
+            dropEffect(v);
+            return false;
+        }
+        if (!v.effect) {
+            alGetError();
+            efx.genEffects(1, &v.effect);
+            efx.genSlots(1, &v.slot);
+            if (alGetError() != AL_NO_ERROR) {
+                dropEffect(v);
+                return false;
+            }
+            efx.effecti(v.effect, AL_EFFECT_TYPE, AL_EFFECT_DISTORTION);
+        }
+        efx.effectf(v.effect, AL_DISTORTION_EDGE, v.distortion);
+        efx.effectf(v.effect, AL_DISTORTION_GAIN, 0.05f + 0.45f * v.distortion);
+        // A slot copies its effect's values when given it, so it is given again after each change.
+        efx.sloti(v.slot, AL_EFFECTSLOT_EFFECT, ALint(v.effect));
+        return true;
+    }
+
+    void route(ALuint source, const Voice& v) {
+        if (!source || !efx.available()) return;
+        alSource3i(source, AL_AUXILIARY_SEND_FILTER, v.slot ? ALint(v.slot) : AL_EFFECTSLOT_NULL, 0, AL_FILTER_NULL);
     }
 
     // The buffer holding `clip`, uploaded on first use; 0 for an empty clip or a failed upload.
@@ -145,6 +213,7 @@ struct OpenALAudioDevice::Impl {
         alSourcef(source, AL_REFERENCE_DISTANCE, referenceDistance);
         alSourcef(source, AL_MAX_DISTANCE, maxDistance);
         place(source, v);
+        route(source, v);
     }
 
     void applyAll(Voice& v) {
@@ -167,6 +236,7 @@ std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::open(const std::string& ou
         return nullptr;
     }
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    impl->efx = Efx::load(impl->device);
     const ALCchar* name = alcGetString(impl->device, ALC_DEVICE_SPECIFIER);
     Log::info("Audio: playing through ", name ? name : "OpenAL");
     return std::unique_ptr<OpenALAudioDevice>(new OpenALAudioDevice(std::move(impl)));
@@ -298,6 +368,17 @@ void OpenALAudioDevice::setLoop(VoiceId id, bool loop) {
     }
 }
 
+void OpenALAudioDevice::setDistortion(VoiceId id, float amount) {
+    Impl::Voice* v = impl_->find(id);
+    if (!v) return;
+    float sane = saneVolume(amount, v->distortion);
+    if (sane == v->distortion && (sane <= 0 || v->effect)) return;
+    v->distortion = sane;
+    impl_->prepareEffect(*v);
+    impl_->route(v->source, *v);
+    for (Impl::Shot& shot : v->shots) impl_->route(shot.source, *v);
+}
+
 void OpenALAudioDevice::setSpatial(VoiceId id, bool spatial) {
     if (Impl::Voice* v = impl_->find(id)) {
         v->spatial = spatial;
@@ -334,6 +415,7 @@ std::optional<VoiceState> OpenALAudioDevice::voiceState(VoiceId id) const {
     s.clip = v->clip;
     s.volume = v->volume;
     s.pitch = v->pitch;
+    s.distortion = v->distortion;
     s.loop = v->loop;
     s.spatial = v->spatial;
     s.position = v->position;

@@ -1,7 +1,9 @@
 #pragma once
 // The device that plays through OpenAL. Each voice is one OpenAL source; one-shots borrow extra sources that are
 // handed back once they finish. Clips are uploaded once into buffers shared by every voice that plays them, and
-// a buffer goes when no one holds its clip any more.
+// a buffer goes when no one holds its clip any more. A voice with distortion above 0 sends through an effect slot
+// of its own holding a distortion effect, made when the amount first rises above 0 and given back at 0; without
+// the effects extension the amount is only kept.
 #include <memory>
 #include <string>
 
@@ -31,6 +33,7 @@ public:
     void setVolume(VoiceId id, float volume) override;
     void setPitch(VoiceId id, float pitch) override;
     void setLoop(VoiceId id, bool loop) override;
+    void setDistortion(VoiceId id, float amount) override;
     void setSpatial(VoiceId id, bool spatial) override;
     void setPosition(VoiceId id, Vec3 position) override;
     void setListener(Vec3 position, Quat rotation) override;

@@ -111,6 +111,10 @@ void SilentAudioDevice::setLoop(VoiceId id, bool loop) {
     if (Voice* v = find(id)) v->state.loop = loop;
 }
 
+void SilentAudioDevice::setDistortion(VoiceId id, float amount) {
+    if (Voice* v = find(id)) v->state.distortion = saneVolume(amount, v->state.distortion);
+}
+
 void SilentAudioDevice::setSpatial(VoiceId id, bool spatial) {
     if (Voice* v = find(id)) v->state.spatial = spatial;
 }

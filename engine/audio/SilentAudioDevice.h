@@ -39,6 +39,7 @@ public:
     void setVolume(VoiceId id, float volume) override;
     void setPitch(VoiceId id, float pitch) override;
     void setLoop(VoiceId id, bool loop) override;
+    void setDistortion(VoiceId id, float amount) override;
     void setSpatial(VoiceId id, bool spatial) override;
     void setPosition(VoiceId id, Vec3 position) override;
     void setListener(Vec3 position, Quat rotation) override;

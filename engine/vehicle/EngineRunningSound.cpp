@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void EngineRunningSound::update(const VehicleSoundFrame& f) {
     pitch_ += (pitch - pitch_) * k;
     distortion_ += (distortion - distortion_) * k;
     hold(f.running, volume_, pitch_, f.muted);
+    if (AudioSource* s = source()) s->setDistortion(distortion_);
 }
 
 }  // namespace engine

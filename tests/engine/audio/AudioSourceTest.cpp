@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -136,6 +137,19 @@ TEST(AudioSource, VolumeAndPitchStayInRange) {
         EXPECT_FLOAT_EQ(w.source.pitch(), c.keptPitch);
         EXPECT_FLOAT_EQ(w.voice().volume, c.keptVolume);
         EXPECT_FLOAT_EQ(w.voice().pitch, c.keptPitch);
+    }
+}
+
+TEST(AudioSource, DistortionReachesTheDeviceInRangeAndAFreshVoiceGetsIt) {
+    SoundWorld w;
+    w.source.setClip(w.twoSeconds);
+    w.source.setDistortion(0.3f);  // before the first play: the voice is made with it
+    w.source.play();
+    EXPECT_FLOAT_EQ(w.voice().distortion, 0.3f);
+    for (auto [asked, kept] : {std::pair{0.8f, 0.8f}, {1.5f, 1.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}}) {
+        w.source.setDistortion(asked);
+        EXPECT_FLOAT_EQ(w.source.distortion(), kept) << asked;
+        EXPECT_FLOAT_EQ(w.voice().distortion, kept) << asked;
     }
 }
 

@@ -55,6 +55,14 @@ TEST(OpenALAudioDevice, SourcesDriveOpenALVoices) {
     EXPECT_TRUE(state->loop);
     EXPECT_EQ(state->oneShots, 1);
 
+    // With or without the effects extension the amount is kept, and going back to 0 leaves the voice dry.
+    for (float amount : {0.5f, 0.9f, 0.0f}) {
+        source->setDistortion(amount);
+        EXPECT_FLOAT_EQ(device.voiceState(source->voiceId())->distortion, amount);
+        EXPECT_TRUE(source->isPlaying());
+    }
+    source->setDistortion(0.4f);
+
     source->pause();
     EXPECT_FALSE(source->isPlaying());
     source->play();

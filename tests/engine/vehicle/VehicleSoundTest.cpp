@@ -38,7 +38,7 @@ struct Sounds {
     VehicleController* vc = nullptr;
     GameObject* camera = nullptr;
 
-    explicit Sounds(std::vector<VehicleLevelStates> levels = {VehicleLevelStates{}}) {
+    explicit Sounds(std::vector<VehicleLevelStates> levels = {VehicleLevelStates{}}, float maxDistortion = 0) {
         Scene& s = w.scene();
         ground(s, 0, 1000);
         camera = s.createObject("Camera");
@@ -47,6 +47,7 @@ struct Sounds {
         truckObject = model(s, "Caminhao", fourWheels(), {0, 0.3f, 0});
         VehiclePreset p = truckPreset(8000, 140000);
         p.sound = soundsNamedLikeTheGames();
+        p.sound.engineRunning.maxDistortion = maxDistortion;
         p.levelStates = std::move(levels);
         vc = setUp(*truckObject, p, fourWheels());
         vc->transmission().setShiftMode(ShiftMode::Manual);
@@ -227,6 +228,25 @@ TEST(VehicleSound, AFarLevelOfDetailMutesTheSourcesAndKeepsThemActive) {
     t.camera->transform().setPosition({0, 3, -10});
     t.w.runFor(1.5);
     EXPECT_GT(t.voice(running).volume, 0.5f);
+}
+
+TEST(VehicleSound, TheRunningEnginesDistortionReachesItsVoice) {
+    for (float maxDistortion : {0.0f, 0.6f}) {
+        SCOPED_TRACE(maxDistortion);
+        Sounds t({VehicleLevelStates{}}, maxDistortion);
+        const EngineRunningSound& running = t.vc->sound().engineRunning;
+        t.vc->combustionEngine().start();
+        t.w.runFor(1.0);
+        t.vc->input().shiftUp = true;
+        t.vc->input().setThrottle(1);
+        t.w.runFor(0.5);
+        ASSERT_TRUE(t.voice(running).playing);
+        EXPECT_FLOAT_EQ(t.voice(running).distortion, running.distortion());
+        if (maxDistortion > 0)
+            EXPECT_GT(t.voice(running).distortion, 0.1f) << "under load";
+        else
+            EXPECT_EQ(t.voice(running).distortion, 0.0f) << "the game's 0 adds nothing";
+    }
 }
 
 TEST(EngineRunningSound, VolumeFollowsRpmAndLoadDistortionTheLoadAndSmoothingSlowsBoth) {
