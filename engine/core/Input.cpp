@@ -1,6 +1,8 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -22,6 +24,18 @@ void Input::setGamepadButton(int b, bool pressed) {
     } else if (!pressed) {
         padHeld_.erase(b);
     }
+}
+
+void Input::releaseGamepad() {
+    padHeld_.clear();
+    padDown_.clear();
+    std::fill(std::begin(axes_), std::end(axes_), 0.0f);
+}
+
+void Input::setGravity(Vec3 d) {
+    float len = d.length();
+    if (!std::isfinite(len) || len < 1e-6f) return;
+    gravity_ = d / len;
 }
 
 void Input::setMouse(Vec2 position, int button, bool pressed) {

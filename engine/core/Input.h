@@ -33,6 +33,15 @@ public:
     bool getGamepadButton(int b) const { return padHeld_.count(b) > 0; }
     bool getGamepadButtonDown(int b) const { return padDown_.count(b) > 0; }
     float gamepadAxis(int axis) const { return axis >= 0 && axis < 6 ? axes_[axis] : 0.0f; }
+    // The controller went away: its buttons and axes read released from now on.
+    void releaseGamepad();
+
+    // The direction of gravity in the device's axes (x to the right of the screen, y up the screen, z out of
+    // the screen), unit length: (0, 0, -1) lying level face up, which is also what a device without an
+    // accelerometer reads.
+    Vec3 gravity() const { return gravity_; }
+    // Any length; a zero or non-finite direction is refused and the old one stays.
+    void setGravity(Vec3 direction);
 
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return int(touches_.size()); }
@@ -64,6 +73,7 @@ public:
 private:
     std::unordered_set<int> held_, down_, up_, padHeld_, padDown_;
     float axes_[6] = {};
+    Vec3 gravity_{0, 0, -1};
     std::vector<Touch> touches_;
     Vec2 mouse_;
     bool mouseHeld_[3] = {};

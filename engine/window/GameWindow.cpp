@@ -36,6 +36,7 @@ struct GameWindow::Impl {
         }
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
+        input.closeAccelerometer();
         if (sdl) SDL_Quit();
     }
 };
@@ -51,6 +52,8 @@ bool GameWindow::open(const WindowOptions& options, std::unique_ptr<WorldRendere
         return false;
     }
     impl_->sdl = true;
+    // Tilt steering reads level where the device has no accelerometer or its sensors do not start.
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) impl_->input.openAccelerometer();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

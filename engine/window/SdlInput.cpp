@@ -35,6 +35,16 @@ Key keyOf(SDL_Scancode s) {
 
 }  // namespace
 
+void SdlInput::closeAccelerometer() {
+    if (accelerometer_) SDL_SensorClose(accelerometer_);
+    accelerometer_ = nullptr;
+}
+
+void SdlInput::openAccelerometer() {
+    for (int i = 0; i < SDL_NumSensors() && !accelerometer_; ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) accelerometer_ = SDL_SensorOpen(i);
+}
+
 // Fingers take the lowest free number; the mouse is finger 0 on the desktop, as a touch would be.
 int SdlInput::fingerFor(SDL_FingerID id) {
     if (auto it = fingers_.find(id); it != fingers_.end()) return it->second;
@@ -117,6 +127,16 @@ void SdlInput::handle(const SDL_Event& e, Engine& engine, float width, float hei
             ui.type(e.text.text);
             break;
         case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which))
+                SDL_GameControllerClose(pad);
+            input.releaseGamepad();
+            break;
+        case SDL_SENSORUPDATE:
+            // The accelerometer reads the push against gravity (up at rest), in m/s² on the device's axes.
+            if (accelerometer_ && e.sensor.which == SDL_SensorGetInstanceID(accelerometer_))
+                input.setGravity({-e.sensor.data[0], -e.sensor.data[1], -e.sensor.data[2]});
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             input.setGamepadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
