@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SteeringWheel.h"
 #include "engine/ui/UiDrawList.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -194,4 +197,43 @@ TEST_F(UiFixture, TabMovesTheKeyboardBetweenTextFields) {
     dialogField->activateInputField();
     events().focusNext();
     EXPECT_EQ(events().focused(), dialogField);
+}
+
+TEST_F(UiFixture, SteeringWheelTurnsByTheSweptAngleAndReturnsWhenLetGo) {
+    auto* wheel = widget<SteeringWheel>("Wheel", {-300, -100}, {200, 200});
+    wheel->maxAngle = 180;
+    wheel->returnSpeed = 360;
+    Vec2 c = EventSystem::centerOf(*wheel);
+    auto at = [&](float degreesClockwiseFromTop) {
+        float a = (90 - degreesClockwiseFromTop) * kDeg2Rad;
+        return c + Vec2{std::cos(a), std::sin(a)} * 80.0f;
+    };
+    // A finger from the top round to the right: a quarter turn clockwise, to the right.
+    events().pointerDown(0, at(0));
+    for (float d = 15; d <= 90; d += 15) events().pointerMove(0, at(d));
+    EXPECT_NEAR(wheel->angle(), 90, 0.01f);
+    EXPECT_NEAR(wheel->value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(wheel->getComponent<RectTransform>()->rotation(), 270, 0.01f) << "drawn turned clockwise";
+    // On round past the limit, through the bottom where the bearing wraps: held at full lock.
+    for (float d = 105; d <= 330; d += 15) events().pointerMove(0, at(d));
+    EXPECT_FLOAT_EQ(wheel->value(), 1);
+    // Back anticlockwise from there turns left at once.
+    for (float d = 315; d >= 240; d -= 15) events().pointerMove(0, at(d));
+    EXPECT_NEAR(wheel->angle(), 90, 0.01f);
+    world.runFrames(3);
+    EXPECT_NEAR(wheel->angle(), 90, 0.01f) << "held, it stays";
+    events().release();
+    world.runFor(0.125);
+    EXPECT_NEAR(wheel->angle(), 45, 1.0f) << "360 degrees a second back";
+    world.runFor(0.5);
+    EXPECT_EQ(wheel->angle(), 0);
+    EXPECT_EQ(wheel->value(), 0);
+
+    // To the left, and a hidden wheel is centred at once.
+    events().pointerDown(0, at(0));
+    for (float d = -15; d >= -60; d -= 15) events().pointerMove(0, at(d));
+    EXPECT_NEAR(wheel->value(), -1.0f / 3, 1e-4f);
+    wheel->gameObject().setActive(false);
+    EXPECT_EQ(wheel->value(), 0);
+    EXPECT_FALSE(wheel->held());
 }
