@@ -18,11 +18,30 @@ bool VehicleDevices::mayDrive(const VehicleController& vc) {
     return vc.powertrain().engine.present() && vc.input().autoSetup();
 }
 
+void VehicleDevices::adopt(MobileInput& mobile) {
+    Scene& scene = mobile.scene();
+    auto* devices = scene.findObjectOfType<VehicleDevices>();
+    if (!devices) devices = scene.createObject("VehicleDevices")->addComponent<VehicleDevices>();
+    devices->mobile_ = &mobile;
+    if (devices->driven_) return;
+    // Controls that come after the vehicles go to the newest one that may take them (the last in scene order).
+    auto vehicles = scene.findObjectsOfType<VehicleController>();
+    for (auto it = vehicles.rbegin(); it != vehicles.rend(); ++it)
+        if ((*it)->initialized() && mayDrive(**it)) {
+            devices->driven_ = *it;
+            return;
+        }
+}
+
 bool VehicleDevices::claim(VehicleController& vehicle) {
     if (!mayDrive(vehicle)) return false;
-    auto all = vehicle.scene().findObjectsOfType<VehicleDevices>();
-    if (all.empty()) return false;
-    VehicleDevices& devices = *all.front();
+    Scene& scene = vehicle.scene();
+    auto* found = scene.findObjectOfType<VehicleDevices>();
+    auto* mobile = scene.findObjectOfType<MobileInput>(true);
+    if (!found && !mobile) return false;
+    if (!found) found = scene.createObject("VehicleDevices")->addComponent<VehicleDevices>();
+    VehicleDevices& devices = *found;
+    if (!devices.mobile_) devices.mobile_ = mobile;
     if (VehicleController* old = devices.driven_.get(); old && old != &vehicle) release(old->input());
     devices.driven_ = &vehicle;
     return true;
@@ -35,7 +54,24 @@ void VehicleDevices::update() {
         driven_.reset();
         return;
     }
-    if (vc) read(engine().input(), vc->input());
+    if (!vc) return;
+    const MobileInput* m = mobile_.get();
+    if (m && !m->shown()) return release(vc->input());
+    read(engine().input(), vc->input());
+    if (m) readScreen(engine().input(), *m, vc->input());
+}
+
+void VehicleDevices::readScreen(const Input& in, const MobileInput& m, VehicleInput& v) const {
+    v.setThrottle(std::max(v.throttle(), m.throttle()));
+    v.setBrake(std::max(v.playerBrake(), m.brake()));
+    if (v.steering() == 0) v.setSteering(m.steering(in));
+    v.setHandbrake(std::max(v.handbrake(), m.handbrake()));
+    v.horn = v.horn || m.horn();
+    v.shiftUp = v.shiftUp || m.gearUpPressed();
+    v.shiftDown = v.shiftDown || m.gearDownPressed();
+    v.startStop = v.startStop || m.startStopPressed();
+    if (m.lightsPressed()) v.lowBeam = !v.lowBeam;
+    if (m.hazardsPressed()) v.hazardLights = !v.hazardLights;
 }
 
 void VehicleDevices::release(VehicleInput& v) {
