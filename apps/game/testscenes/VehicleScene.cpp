@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "apps/game/testscenes/SceneLighting.h"
+#include "apps/game/testscenes/VehicleControls.h"
 #include "apps/game/testscenes/VehicleTestDrive.h"
 #include "engine/assets/ContentLibrary.h"
 #include "engine/assets/ModelBuilder.h"
+#include "engine/audio/AudioLoader.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/vehicle/FollowCamera.h"
+#include "engine/vehicle/LightsManager.h"
+#include "engine/vehicle/VehicleDevices.h"
 #include "engine/vehicle/VehicleSetup.h"
 
 using namespace engine;
@@ -23,9 +28,9 @@ constexpr const char* kTractor = "TractorEightWheels";
 constexpr const char* kTrailer = "CarretaPadrao";
 const char* const kTractorWheels[] = {"FL", "FR", "FL1", "FR1", "RL", "RR", "RL1", "RR1"};
 const char* const kTrailerWheels[] = {"FL", "FR", "FL1", "FR1"};
-// Sounds of the content folder the companion layer plays; the presets only hold them.
-const std::vector<std::string> kSounds = {"sounds/EngineIdle.wav", "sounds/SemiTruck.wav", "sounds/EngineStart.wav",
-                                          "sounds/Horn.wav", "sounds/EngineFan.wav"};
+// Sounds of the content folder, made at build time; the truck's sound components play them.
+const std::vector<std::string> kSounds = {"sounds/SemiTruck.wav", "sounds/EngineStart.wav", "sounds/EngineFan.wav",
+                                          "sounds/Horn.wav", "sounds/ReverseBeep.wav"};
 constexpr float kTrailerKingpinZ = -12;  // where the trailer's point stands, straight behind the truck
 
 GameObject* findDeep(GameObject& root, const std::string& name) {
@@ -70,6 +75,64 @@ std::vector<Ref<GameObject>> wheelsOf(GameObject& root, const char* const (&name
     return out;
 }
 
+AudioClipPtr clip(Scene& scene, const std::string& file) {
+    auto* library = scene.engine().service<ContentLibrary>();
+    if (!library) return nullptr;
+    DecodedAudio decoded = AudioLoader::loadNow(library->root() / file, {});
+    if (!decoded) {
+        Log::error("The vehicle scene has no ", file, ": ", decoded.error());
+        return nullptr;
+    }
+    return *decoded;
+}
+
+// The five sounds in the order of kSounds; a file that is missing leaves its component without a source.
+void loadSounds(Scene& scene, VehiclePreset& p) {
+    p.soundClips = kSounds;
+    VehicleSoundComponent* parts[] = {&p.sound.engineRunning, &p.sound.engineStartStop, &p.sound.engineFan,
+                                      &p.sound.horn, &p.sound.reverseBeep};
+    for (size_t i = 0; i < kSounds.size(); ++i)
+        if (AudioClipPtr c = clip(scene, kSounds[i])) parts[i]->clips = {c};
+}
+
+struct Lamp {
+    const char* part;
+    std::initializer_list<LightGroup> groups;
+    Color color;
+    Light::Type type;
+    float range;
+};
+
+// A light on each lamp of the model, in its groups (a rear lamp is tail and brake lamp at once), switched off
+// until the lights manager lights it.
+void rigLamps(GameObject& root, std::initializer_list<Lamp> lamps) {
+    auto* lights = root.getComponent<LightsManager>();
+    if (!lights) return;
+    for (const Lamp& lamp : lamps) {
+        std::vector<GameObject*> parts;
+        root.walk([&](GameObject& g) {
+            if (g.name() == lamp.part) parts.push_back(&g);
+            return true;
+        });
+        for (GameObject* part : parts) {
+            GameObject* at = root.scene().createObject(std::string(lamp.part) + "Light", part);
+            auto* l = at->addComponent<Light>();
+            l->type = lamp.type;
+            l->color = lamp.color;
+            l->range = lamp.range;
+            l->intensity = lamp.type == Light::Type::Spot ? 3.0f : 1.5f;
+            l->spotAngle = 50;
+            l->setEnabled(false);
+            auto record = std::make_shared<LightSource>(LightSource{l});
+            for (LightGroup group : lamp.groups) lights->add(group, record);
+        }
+    }
+}
+
+const Color kWhite{1, 0.95f, 0.85f}, kAmber{1, 0.55f, 0.05f}, kRed{1, 0.05f, 0.02f};
+using G = LightGroup;
+constexpr Light::Type kPoint = Light::Type::Point;
+
 VehicleController* setUp(GameObject& root, const VehiclePreset& preset, std::vector<Ref<GameObject>> wheels,
                          bool camera) {
     auto* setup = root.addComponent<VehicleSetup>();
@@ -101,10 +164,19 @@ VehicleController* tractor(Scene& scene) {
     p.engine.startOnThrottle = false;
     p.steering.maxSteerAngle = 45;
     p.steering.steerSpeedLimit = 40;
-    p.soundClips = kSounds;
+    loadSounds(scene, p);
     // Inside the game's sway range, soft enough that the tandem axles keep the ground over the bump.
     p.wheels.springMaxForce = 40000;
     VehicleController* vc = setUp(*truck, p, wheelsOf(*truck, kTractorWheels), true);
+    // The scripted drive has the truck first; it takes the devices when the drive is over.
+    vc->input().setAutoSetup(false);
+    rigLamps(*truck, {{"FarolEsquerdo", {G::LowBeam}, kWhite, Light::Type::Spot, 40},
+                      {"FarolDireito", {G::LowBeam}, kWhite, Light::Type::Spot, 40},
+                      {"SetaEsquerda", {G::LeftBlinkers}, kAmber, kPoint, 4},
+                      {"SetaDireita", {G::RightBlinkers}, kAmber, kPoint, 4},
+                      {"LuzFreioEsquerda", {G::Brake, G::Tail}, kRed, kPoint, 4},
+                      {"LuzFreioDireita", {G::Brake, G::Tail}, kRed, kPoint, 4},
+                      {"LuzRe", {G::Reverse}, kWhite, kPoint, 5}});
     if (GameObject* fifth = findDeep(*truck, "AttachmentPoint")) vc->modules().hitch->attachmentPoint = fifth;
     steeringWheel(*truck, *vc);
     // Far enough back to see the trailer behind the truck too.
@@ -133,8 +205,11 @@ VehicleController* semiTrailer(Scene& scene, std::vector<Ref<WheelController>>& 
     p.centerOfMass = {0, 1.2f, 0};
     // Soft enough for the tandem axles to share the load with the nose raised on the legs.
     p.wheels.springMaxForce = 50000;
-    p.soundClips = kSounds;
     VehicleController* vc = setUp(*trailer, p, wheels, false);
+    rigLamps(*trailer, {{"SetaEsquerda", {G::LeftBlinkers}, kAmber, kPoint, 4},
+                        {"SetaDireita", {G::RightBlinkers}, kAmber, kPoint, 4},
+                        {"LuzFreioTraseira", {G::Brake, G::Tail}, kRed, kPoint, 5},
+                        {"LuzRe", {G::Reverse}, kWhite, kPoint, 5}});
     if (GameObject* kingpin = findDeep(*trailer, "AttachmentPoint")) vc->modules().trailer->attachmentPoint = kingpin;
     for (const std::string& n : legNames)
         if (GameObject* g = trailer->find(n + VehicleSetup::kWheelControllerSuffix))
@@ -153,6 +228,10 @@ void buildVehicleScene(Scene& scene) {
     std::vector<Ref<WheelController>> legs;
     VehicleController* truck = tractor(scene);
     VehicleController* trailer = semiTrailer(scene, legs);
+    // The keyboard, a gamepad and the on-screen controls; this scene also hitches with T or the pad's X.
+    auto* devices = scene.createObject("VehicleDevices")->addComponent<VehicleDevices>();
+    devices->map.bindings.push_back({VehicleAction::AttachDetach, {Key::T}, {2}});
+    buildVehicleControls(scene);
     GameObject* driver = scene.createObject("VehicleTestDrive");
     auto* drive = driver->addComponent<VehicleTestDrive>();
     drive->truck = truck;

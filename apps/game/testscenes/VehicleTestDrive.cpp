@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/LightsManager.h"
 
 using namespace engine;
 
@@ -37,6 +39,36 @@ void stopOn(VehicleController& v) {
 }  // namespace
 
 void VehicleTestDrive::start() { engine().setExitCode(1); }
+
+void VehicleTestDrive::watch(VehicleController& t, VehicleController& r) {
+    auto playing = [](const VehicleSoundComponent& c) { return c.source() && c.source()->isPlaying(); };
+    if (const auto* lamps = t.getComponent<LightsManager>()) {
+        seen_.lowBeam |= lamps->lit(LightGroup::LowBeam);
+        seen_.tail |= lamps->lit(LightGroup::Tail);
+        seen_.brake |= lamps->lit(LightGroup::Brake);
+        seen_.reverse |= lamps->lit(LightGroup::Reverse);
+        if (t.input().leftBlinker) (lamps->lit(LightGroup::LeftBlinkers) ? seen_.blinkOn : seen_.blinkOff) = true;
+    }
+    if (const auto* lamps = r.getComponent<LightsManager>()) {
+        seen_.trailerBlink |= lamps->lit(LightGroup::LeftBlinkers) && lamps->lit(LightGroup::RightBlinkers);
+        seen_.trailerBrake |= lamps->lit(LightGroup::Brake);
+    }
+    seen_.horn |= playing(t.sound().horn);
+    seen_.beep |= playing(t.sound().reverseBeep);
+}
+
+void VehicleTestDrive::handOver(VehicleController& t) {
+    const Seen& s = seen_;
+    check(s.lowBeam && s.tail, "the low beam and tail lamps never lit");
+    check(s.blinkOn && s.blinkOff, "the left blinker did not blink");
+    check(s.brake && s.trailerBrake, "the brake lamps of truck and trailer never lit");
+    check(s.reverse, "the reverse lamps never lit");
+    check(s.trailerBlink, "the trailer's hazards never lit");
+    check(s.horn, "the horn was not heard");
+    check(s.beep, "no beep while reversing");
+    t.input().hazardLights = false;
+    t.input().setAutoSetup(true);
+}
 
 float VehicleTestDrive::hitchGap(bool flat) const {
     VehicleController* t = truck.get();
@@ -87,6 +119,7 @@ void VehicleTestDrive::next(Phase phase) {
     contact_ = true;
     if (t) phaseStart_ = t->transform().position();
     if (phase != Phase::Done || !t || !r) return;
+    handOver(*t);
     if (failures_.empty()) {
         std::printf("vehicle test drive: passed\n");
         engine().setExitCode(0);
@@ -119,6 +152,7 @@ void VehicleTestDrive::fixedUpdate() {
     airborneSteps_ = down ? 0 : airborneSteps_ + 1;
     contact_ = contact_ && airborneSteps_ * dt <= kBriefLoss;
     if (linked) worstGap_ = std::max(worstGap_, hitchGap(false));
+    watch(*t, *r);
     stepPhase(*t, *r);
 }
 
@@ -127,7 +161,7 @@ void VehicleTestDrive::stepPhase(VehicleController& t, VehicleController& r) {
     float z = t.transform().position().z;
     switch (phase_) {
         case Phase::Start:
-            if (steps_ == 1) t.input().startStop = true;
+            if (steps_ == 1) t.input().startStop = t.input().lowBeam = true;
             if (t.engineRunning() && phaseTime_ > 2) {
                 gearbox.setReverseChange(ReverseChange::OnShiftInput);
                 t.input().shiftUp = true;  // N to 1
@@ -138,6 +172,8 @@ void VehicleTestDrive::stepPhase(VehicleController& t, VehicleController& r) {
             }
             return;
         case Phase::Drive:
+            t.input().horn = phaseTime_ < 1;
+            t.input().leftBlinker = phaseTime_ > 1 && phaseTime_ < 4;
             if (z < kDriveTo) return cruise(t, 6, 0.8f);
             stopOn(t);
             if (t.speed() > 0.05f) return;
@@ -164,6 +200,7 @@ void VehicleTestDrive::stepPhase(VehicleController& t, VehicleController& r) {
             if (phaseTime_ < 0.5f) return;
             check(t.modules().hitch->isAttached() && t.modules().hitch->attachedTrailer() == &r, "not linked");
             t.input().setBrake(0);
+            t.input().hazardLights = true;
             gearbox.setGear(gearbox.neutralIndex() + 1);
             worstGap_ = 0;
             return next(Phase::Tow);

@@ -1,8 +1,11 @@
 #pragma once
 // The vehicle test scene's scripted drive, in game time at the fixed step: start the engine, drive over the bump
 // and the ramp, back under the trailer, hitch it, tow it over the bump and up the slope, unhitch, park on the
-// handbrake. Each phase prints its distance, top speed, whether every wheel kept contact and the hitch state;
-// the last line is the verdict. The engine's exit code is 1 until the drive ends with every check held.
+// handbrake; on the way it switches the low beam on, sounds the horn, blinks left, reverses with the beep and
+// tows with the hazards on. Each phase prints its distance, top speed, whether every wheel kept contact and the hitch state;
+// the last line is the verdict (which also asks that every lamp group and those sounds were seen working). The
+// engine's exit code is 1 until the drive ends with every check held. Then the truck takes the scene's keyboard,
+// gamepad and on-screen controls for a person to drive.
 #include <string>
 #include <vector>
 
@@ -29,6 +32,8 @@ private:
     void next(Phase phase);
     void check(bool ok, const std::string& what);
     void setLegs(bool down);
+    void watch(engine::VehicleController& t, engine::VehicleController& r);
+    void handOver(engine::VehicleController& t);
     float hitchGap(bool horizontal) const;
 
     Phase phase_ = Phase::Start;
@@ -42,4 +47,9 @@ private:
     float worstGap_ = 0;
     engine::Vec3 truckParked_, trailerParked_;
     std::vector<std::string> failures_;
+    // What was seen lit or sounding at some step of the drive.
+    struct Seen {
+        bool lowBeam = false, tail = false, blinkOn = false, blinkOff = false, brake = false, reverse = false;
+        bool trailerBlink = false, trailerBrake = false, horn = false, beep = false;
+    } seen_;
 };
