@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -24,6 +25,7 @@ namespace {
 const Color kButton{0.1f, 0.12f, 0.16f, 0.7f};
 const Color kPedal{0.2f, 0.55f, 0.25f, 0.8f};
 const Color kBrake{0.7f, 0.2f, 0.15f, 0.8f};
+const Color kChosen{0.2f, 0.4f, 0.75f, 0.85f};
 
 // Centred at `centre` from the anchor point (0..1 of the screen), `size` canvas units.
 GameObject* element(GameObject& parent, const char* name, Vec2 anchor, Vec2 centre, Vec2 size) {
@@ -75,20 +77,39 @@ std::shared_ptr<Sprite> wheelPicture() {
     return Sprite::create(t);
 }
 
-void typeButton(GameObject& parent, const char* name, const char* text, float x, MobileInput& mobile,
-                SteeringType type) {
-    GameObject* g = element(parent, name, {0, 1}, {x, -50}, {150, 56});
-    g->addComponent<Image>()->color = kButton;
-    label(*g, text, 20);
+// The three steering-type buttons, the chosen one lit; each shows the widgets of its type and hides the others.
+void typeButtons(GameObject& parent, MobileInput& mobile) {
+    struct Choice {
+        const char* name;
+        const char* text;
+        SteeringType type;
+    };
+    const Choice choices[] = {{"WheelSteering", "Volante", SteeringType::SteeringWheel},
+                              {"ArrowSteering", "Setas", SteeringType::Arrows},
+                              {"TiltSteering", "Inclinação", SteeringType::Tilt}};
+    auto images = std::make_shared<std::vector<Ref<Image>>>();
     Ref<MobileInput> m = &mobile;
-    g->addComponent<Button>()->onClick.addPersistentListener([m, type] {
-        MobileInput* in = m.get();
-        if (!in) return;
-        in->setSteeringType(type);
-        if (in->steeringWheel) in->steeringWheel->gameObject().setActive(type == SteeringType::SteeringWheel);
-        for (EventTrigger* arrow : {in->leftArrow.get(), in->rightArrow.get()})
-            if (arrow) arrow->gameObject().setActive(type == SteeringType::Arrows);
-    });
+    float x = 90;
+    for (const Choice& c : choices) {
+        GameObject* g = element(parent, c.name, {0, 1}, {x, -50}, {150, 56});
+        x += 160;
+        auto* image = g->addComponent<Image>();
+        image->color = c.type == mobile.steeringType() ? kChosen : kButton;
+        images->push_back(image);
+        label(*g, c.text, 20);
+        SteeringType type = c.type;
+        size_t index = images->size() - 1;
+        g->addComponent<Button>()->onClick.addPersistentListener([m, type, images, index] {
+            MobileInput* in = m.get();
+            if (!in) return;
+            in->setSteeringType(type);
+            if (in->steeringWheel) in->steeringWheel->gameObject().setActive(type == SteeringType::SteeringWheel);
+            for (EventTrigger* arrow : {in->leftArrow.get(), in->rightArrow.get()})
+                if (arrow) arrow->gameObject().setActive(type == SteeringType::Arrows);
+            for (size_t i = 0; i < images->size(); ++i)
+                if (Image* im = (*images)[i].get()) im->color = i == index ? kChosen : kButton;
+        });
+    }
 }
 
 }  // namespace
@@ -122,9 +143,7 @@ MobileInput* buildVehicleControls(Scene& scene) {
     m->hazardsButton = holdButton(*controls, "Hazards", "Alerta", {1, 1}, {-470, -50}, {120, 56});
     m->connect();
 
-    typeButton(*root, "WheelSteering", "Volante", 90, *m, SteeringType::SteeringWheel);
-    typeButton(*root, "ArrowSteering", "Setas", 250, *m, SteeringType::Arrows);
-    typeButton(*root, "TiltSteering", "Inclinação", 410, *m, SteeringType::Tilt);
+    typeButtons(*root, *m);
     GameObject* hide = element(*root, "HideControls", {0, 1}, {570, -50}, {150, 56});
     hide->addComponent<Image>()->color = kButton;
     Ref<Text> caption = label(*hide, "Esconder", 20);

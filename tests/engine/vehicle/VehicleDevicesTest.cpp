@@ -200,3 +200,15 @@ TEST(VehicleDevices, TheNewestVehicleWithAnEngineAndTheSwitchOnTakesThem) {
     EXPECT_EQ(remote->input().handbrake(), 1.0f);
     EXPECT_EQ(second->input().throttle(), 0.0f);
 }
+
+TEST(VehicleDevices, AnUnpluggedPadLetsGoOfTheTruck) {
+    Driven t;
+    t.input().setGamepadAxis(5, 1);
+    t.input().setGamepadAxis(0, 1);
+    t.input().setGamepadButton(0, true);
+    t.w.runFrames(2);
+    ASSERT_EQ(read(t.vc->input()), (Values{1, 0, 1, 1, false}));
+    t.input().releaseGamepad();
+    t.w.runFrames(1);
+    EXPECT_EQ(read(t.vc->input()), Values{});
+}
