@@ -24,8 +24,8 @@ float MobileInput::steering(const Input& input) const {
         case SteeringType::Arrows: return (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
         case SteeringType::Tilt: {
             // Gravity leans towards the side tipped down: +x when the right edge goes down.
-            float range = std::sin(std::clamp(tiltRange, 1.0f, 90.0f) * kDeg2Rad);
-            return std::clamp(input.gravity().x / range, -1.0f, 1.0f);
+            float tipped = std::asin(std::clamp(input.gravity().x, -1.0f, 1.0f)) * kRad2Deg;
+            return std::clamp(tipped / std::clamp(tiltRange, 1.0f, 90.0f), -1.0f, 1.0f);
         }
     }
     return 0;

@@ -83,9 +83,8 @@ TEST(MobileInput, EachSteeringTypeReadsItsOwnWidgets) {
     };
     // The wheel a quarter turn right (of 180 degrees), the left arrow held, the device tipped 20 degrees right
     // (of the 40 to full lock).
-    const float tilt = std::sin(20 * kDeg2Rad) / std::sin(40 * kDeg2Rad);
     for (const Row& row : {Row{SteeringType::SteeringWheel, 0.5f, 0, 0}, Row{SteeringType::Arrows, 0, -1, 0},
-                           Row{SteeringType::Tilt, 0, 0, tilt}}) {
+                           Row{SteeringType::Tilt, 0, 0, 0.5f}}) {
         SCOPED_TRACE(int(row.type));
         OnScreen t;
         t.mobile->tiltRange = 40;
