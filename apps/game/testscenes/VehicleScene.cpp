@@ -101,6 +101,7 @@ struct Lamp {
     Color color;
     Light::Type type;
     float range;
+    float out;  // metres along the model's Z to the light, in front of the lamp's face (negative: behind)
 };
 
 // A light on each lamp of the model, in its groups (a rear lamp is tail and brake lamp at once), switched off
@@ -116,11 +117,12 @@ void rigLamps(GameObject& root, std::initializer_list<Lamp> lamps) {
         });
         for (GameObject* part : parts) {
             GameObject* at = root.scene().createObject(std::string(lamp.part) + "Light", part);
+            at->transform().setLocalPosition({0, 0, lamp.out});
             auto* l = at->addComponent<Light>();
             l->type = lamp.type;
             l->color = lamp.color;
             l->range = lamp.range;
-            l->intensity = lamp.type == Light::Type::Spot ? 3.0f : 1.5f;
+            l->intensity = lamp.type == Light::Type::Spot ? 3.0f : 2.5f;
             l->spotAngle = 50;
             l->setEnabled(false);
             auto record = std::make_shared<LightSource>(LightSource{l});
@@ -170,13 +172,13 @@ VehicleController* tractor(Scene& scene) {
     VehicleController* vc = setUp(*truck, p, wheelsOf(*truck, kTractorWheels), true);
     // The scripted drive has the truck first; it takes the devices when the drive is over.
     vc->input().setAutoSetup(false);
-    rigLamps(*truck, {{"FarolEsquerdo", {G::LowBeam}, kWhite, Light::Type::Spot, 40},
-                      {"FarolDireito", {G::LowBeam}, kWhite, Light::Type::Spot, 40},
-                      {"SetaEsquerda", {G::LeftBlinkers}, kAmber, kPoint, 4},
-                      {"SetaDireita", {G::RightBlinkers}, kAmber, kPoint, 4},
-                      {"LuzFreioEsquerda", {G::Brake, G::Tail}, kRed, kPoint, 4},
-                      {"LuzFreioDireita", {G::Brake, G::Tail}, kRed, kPoint, 4},
-                      {"LuzRe", {G::Reverse}, kWhite, kPoint, 5}});
+    rigLamps(*truck, {{"FarolEsquerdo", {G::LowBeam}, kWhite, Light::Type::Spot, 40, 0.1f},
+                      {"FarolDireito", {G::LowBeam}, kWhite, Light::Type::Spot, 40, 0.1f},
+                      {"SetaEsquerda", {G::LeftBlinkers}, kAmber, kPoint, 4, 0.4f},
+                      {"SetaDireita", {G::RightBlinkers}, kAmber, kPoint, 4, 0.4f},
+                      {"LuzFreioEsquerda", {G::Brake, G::Tail}, kRed, kPoint, 4, -0.4f},
+                      {"LuzFreioDireita", {G::Brake, G::Tail}, kRed, kPoint, 4, -0.4f},
+                      {"LuzRe", {G::Reverse}, kWhite, kPoint, 5, -0.4f}});
     if (GameObject* fifth = findDeep(*truck, "AttachmentPoint")) vc->modules().hitch->attachmentPoint = fifth;
     steeringWheel(*truck, *vc);
     // Far enough back to see the trailer behind the truck too.
@@ -206,10 +208,10 @@ VehicleController* semiTrailer(Scene& scene, std::vector<Ref<WheelController>>& 
     // Soft enough for the tandem axles to share the load with the nose raised on the legs.
     p.wheels.springMaxForce = 50000;
     VehicleController* vc = setUp(*trailer, p, wheels, false);
-    rigLamps(*trailer, {{"SetaEsquerda", {G::LeftBlinkers}, kAmber, kPoint, 4},
-                        {"SetaDireita", {G::RightBlinkers}, kAmber, kPoint, 4},
-                        {"LuzFreioTraseira", {G::Brake, G::Tail}, kRed, kPoint, 5},
-                        {"LuzRe", {G::Reverse}, kWhite, kPoint, 5}});
+    rigLamps(*trailer, {{"SetaEsquerda", {G::LeftBlinkers}, kAmber, kPoint, 4, -0.4f},
+                        {"SetaDireita", {G::RightBlinkers}, kAmber, kPoint, 4, -0.4f},
+                        {"LuzFreioTraseira", {G::Brake, G::Tail}, kRed, kPoint, 5, -0.4f},
+                        {"LuzRe", {G::Reverse}, kWhite, kPoint, 5, -0.4f}});
     if (GameObject* kingpin = findDeep(*trailer, "AttachmentPoint")) vc->modules().trailer->attachmentPoint = kingpin;
     for (const std::string& n : legNames)
         if (GameObject* g = trailer->find(n + VehicleSetup::kWheelControllerSuffix))
