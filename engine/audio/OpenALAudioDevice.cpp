@@ -37,7 +37,9 @@ struct Efx {
     LPALDELETEAUXILIARYEFFECTSLOTS deleteSlots = nullptr;
     LPALAUXILIARYEFFECTSLOTI sloti = nullptr;
 
-    bool available() const { return genEffects && deleteEffects && effecti && effectf && genSlots && deleteSlots && sloti; }
+    bool available() const {
+        return genEffects && deleteEffects && effecti && effectf && genSlots && deleteSlots && sloti;
+    }
 
     static Efx load(ALCdevice* device) {
         Efx e;

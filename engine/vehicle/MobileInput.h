@@ -1,9 +1,9 @@
 #pragma once
 // The scene's on-screen driving controls (one per scene), read by VehicleDevices for the vehicle that holds the
-// devices. Steering comes from one of three places, chosen at run time: the on-screen steering wheel, the two
-// arrow buttons (held: full lock that way) or the device's tilt about the screen's up axis (Input::gravity; in
-// proportion to the angle, full lock at tiltRange degrees to either side; level reads straight ahead). The widgets are the scene's; the game shows and hides the wheel
-// and the arrows to match the steering type.
+// devices. Steering comes from one of three places, chosen at run time: the on-screen steering wheel, the two arrow
+// buttons (held: full lock that way) or the device's tilt about the screen's up axis (Input::gravity; in proportion to
+// the angle, full lock at tiltRange degrees to either side; level reads straight ahead). The widgets are the scene's;
+// the game shows and hides the wheel and the arrows to match the steering type.
 //
 // The pedals, handbrake and horn act while a finger holds them (pointer down to pointer up); gear up and down,
 // start/stop, lights and hazards act once per press, within the frame of the press. While the object is hidden

@@ -1,11 +1,11 @@
 #pragma once
-// The vehicle test scene's scripted drive, in game time at the fixed step: start the engine, drive over the bump
-// and the ramp, back under the trailer, hitch it, tow it over the bump and up the slope, unhitch, park on the
-// handbrake; on the way it switches the low beam on, sounds the horn, blinks left, reverses with the beep and
-// tows with the hazards on. Each phase prints its distance, top speed, whether every wheel kept contact and the hitch state;
-// the last line is the verdict (which also asks that every lamp group and those sounds were seen working). The
-// engine's exit code is 1 until the drive ends with every check held. Then the truck takes the scene's keyboard,
-// gamepad and on-screen controls for a person to drive.
+// The vehicle test scene's scripted drive, in game time at the fixed step: start the engine, drive over the bump and
+// the ramp, back under the trailer, hitch it, tow it over the bump and up the slope, unhitch, park on the handbrake; on
+// the way it switches the low beam on, sounds the horn, blinks left, reverses with the beep and tows with the hazards
+// on. Each phase prints its distance, top speed, whether every wheel kept contact and the hitch state; the last line is
+// the verdict (which also asks that every lamp group and those sounds were seen working). The engine's exit code is 1
+// until the drive ends with every check held. Then the truck takes the scene's keyboard, gamepad and on-screen controls
+// for a person to drive.
 #include <string>
 #include <vector>
 
