@@ -29,8 +29,16 @@ public:
     Bounds localBounds() const;
 
 private:
-    // Per bone: the index of its parent among the bones, or -1; rebuilt when a bone's parent changes.
-    mutable std::vector<int> parentBone_;
+    // The bones and every object above them, parents first, so each world matrix is its parent's times one
+    // local matrix; rebuilt when a bone or a parent changes.
+    struct ChainLink {
+        Ref<GameObject> object;
+        int parent;  // index in chain_, -1 for the top
+    };
+    bool chainValid() const;
+    void buildChain() const;
+    mutable std::vector<ChainLink> chain_;
+    mutable std::vector<int> boneLink_;  // per bone: index in chain_, -1 when missing
     mutable std::vector<Mat4> world_;
     mutable bool warnedMissing_ = false, warnedLimit_ = false;
 };
