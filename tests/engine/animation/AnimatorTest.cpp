@@ -184,3 +184,43 @@ TEST(Animator, CopiesOfOneTemplateAnimateOnTheirOwn) {
     EXPECT_FLOAT_EQ(t.arm->transform().localPosition().x, 0);  // the inactive template is never posed
     EXPECT_EQ(w.scene().system<AnimatorSystem>().count(), 2u);
 }
+
+// "Body/Arm" keyed over a second: x from 0 to 1, and a turn about Y from 150 to 210 degrees (across 180).
+TEST(Animator, PlaysAKeyedChildLoopingOrOnce) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "Turn";
+    clip->length = 1;
+    AnimationCurve arm;
+    arm.path = "Body/Arm";
+    arm.positions = {{0, {0, 0, 0}}, {1, {1, 0, 0}}};
+    arm.rotations = {{0, Quat::angleAxis(150, Vec3::up())}, {1, Quat::angleAxis(210, Vec3::up())}};
+    clip->curves.push_back(arm);
+    struct Row {
+        bool loop;
+        int frames;  // of 1/64 s
+        float x, yaw;
+    };
+    for (Row r : {Row{true, 32, 0.5f, 180}, Row{true, 80, 0.25f, 165}, Row{false, 32, 0.5f, 180}, Row{false, 80, 1, 210}}) {
+        TestWorld w;
+        auto c = std::make_shared<AnimatorController>();
+        c->addState("Turn", clip, r.loop);
+        Figure f = figure(w.scene(), c);
+        w.runFrames(r.frames);
+        EXPECT_NEAR(armX(f), r.x, 1e-4f) << r.loop << " " << r.frames;
+        EXPECT_NEAR(Quat::angle(f.arm->transform().localRotation(), Quat::angleAxis(r.yaw, Vec3::up())), 0.0f, 0.1f)
+            << r.loop << " " << r.frames;
+    }
+}
+
+TEST(Animator, DestroyedFigureLeavesTheAnimationPhase) {
+    TestWorld w;
+    Figure a = figure(w.scene());
+    Figure b = figure(w.scene());
+    w.runFrames(2);
+    EXPECT_EQ(w.scene().system<AnimatorSystem>().count(), 2u);
+    w.scene().destroy(a.root);
+    w.scene().destroyImmediate(b.arm);  // a keyed object gone under a live animator
+    w.runFrames(5);
+    EXPECT_EQ(w.scene().system<AnimatorSystem>().count(), 1u);
+    EXPECT_EQ(b.animator->currentStateName(), "Idle");
+}

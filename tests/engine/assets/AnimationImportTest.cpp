@@ -71,6 +71,26 @@ TEST(AnimationImport, DebianAnimatedTestModelsLoadWithBonesAndClips) {
     }
 }
 
+// Keys go through the same conversion as the node transforms (axes, mirror, units): this file's clip starts in
+// the pose the nodes stand in, the armature's own turn included.
+TEST(AnimationImport, ClipAtTimeZeroMatchesTheNodePoses) {
+    const std::string file = kTestModels + "huesitos.fbx";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "assimp-testmodels is not installed";
+    auto parsed = parseModelFile(file);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    ASSERT_EQ(parsed.data.clips.size(), 1u);
+    int checked = 0;
+    for (const auto& ch : parsed.data.clips[0].channels)
+        for (const auto& n : parsed.data.nodes) {
+            if (n.name != ch.node) continue;
+            ASSERT_FALSE(ch.rotations.empty() || ch.positions.empty()) << ch.node;
+            EXPECT_NEAR(Quat::angle(ch.rotations[0].value, n.rotation), 0.0f, 0.05f) << ch.node;
+            EXPECT_NEAR((ch.positions[0].value - n.position).length(), 0.0f, 1e-4f) << ch.node;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 10);
+}
+
 TEST(AnimationImport, FigureRoundTripKeepsBonesWeightsClipsAndKeys) {
     testing_support::TempDir dir;
     ASSERT_TRUE(fbxgen::writeModel(fbxgen::figureModel(), dir / "figure.fbx"));
