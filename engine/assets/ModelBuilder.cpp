@@ -39,13 +39,14 @@ GameObject* findByName(GameObject& root, const std::string& name) {
 }
 
 // Channels key nodes by name; clips key objects by path from the built root, the first node of a name winning.
+// A channel of the file's root node is left out: the built root's pose belongs to whoever places the model.
 std::shared_ptr<const AnimationClip> makeClip(const ModelClipData& data, const std::map<std::string, std::string>& pathOf) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = data.name;
     clip->length = data.length;
     for (const ModelChannelData& ch : data.channels) {
         auto it = pathOf.find(ch.node);
-        if (it == pathOf.end()) continue;
+        if (it == pathOf.end() || it->second.empty()) continue;
         clip->curves.push_back({it->second, ch.positions, ch.rotations, ch.scales});
     }
     return clip;

@@ -149,6 +149,8 @@ TEST(AnimationImport, BuiltFigureCarriesClipsKeyedByPath) {
     ASSERT_TRUE(fbxgen::writeModel(fbxgen::figureModel(), dir / "figure.fbx"));
     auto parsed = parseModelFile((dir / "figure.fbx").string());
     ASSERT_TRUE(parsed.ok) << parsed.error;
+    // A file that keys its own root: the game places the built root, so that channel is left out.
+    parsed.data.clips[1].channels.push_back({parsed.data.nodes[0].name, {{0, {5, 0, 0}}}, {}, {}});
     GameObject* root = ModelBuilder::build(world.scene(), parsed.data, "Figure");
     auto* set = root->getComponent<AnimationClipSet>();
     ASSERT_NE(set, nullptr);
@@ -158,6 +160,8 @@ TEST(AnimationImport, BuiltFigureCarriesClipsKeyedByPath) {
     ASSERT_GE(shin, 0);
     EXPECT_NE(root->findPath(walk->curves[size_t(shin)].path), nullptr);
     for (const auto& c : walk->curves) EXPECT_NE(root->findPath(c.path), nullptr) << c.path;
+    EXPECT_EQ(walk->findCurve(""), -1);
+    EXPECT_EQ(walk->curves.size(), parsed.data.clips[1].channels.size() - 1);
     GameObject* copy = world.scene().instantiate(*root);
     EXPECT_EQ(copy->getComponent<AnimationClipSet>()->find("Walk"), walk);  // shared, not copied
 }
