@@ -2,6 +2,8 @@
 // Plays an AnimatorController on this object's descendants: each frame (in the scene's animation phase, after
 // the timed sequences and before lateUpdate) it takes the first transition whose conditions hold, cross-fades
 // into its state and writes the local poses of the objects the clips key, found by path from this object.
+// A cross-fade runs to its end before the next transition is taken; a transition never restarts the state
+// that plays.
 // A disabled animator leaves the pose as it is. An unknown parameter name logs one warning per name.
 #include <memory>
 #include <set>
