@@ -522,7 +522,7 @@ bool GLRenderer::initialize() {
     const std::string litVertex = std::string(GLSkinning::glsl()) + kLitVertex;
     i.lit = link(litVertex.c_str(), kLitFragment);
     i.fx = link(kFxVertex, kFxFragment);
-    if (!i.lit || !i.fx || !i.skinning.initialize(i.lit)) return false;
+    if (!i.lit || !i.fx || !i.skinning.attach(i.lit)) return false;
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &i.white);
     glBindTexture(GL_TEXTURE_2D, i.white);

@@ -36,10 +36,11 @@ static_assert(kSlots == 129, "the GLSL bone block is sized for 128 bones and the
 
 const char* GLSkinning::glsl() { return kSkinningGlsl; }
 
-bool GLSkinning::initialize(GLuint program) {
+bool GLSkinning::attach(GLuint program) {
     GLuint block = glGetUniformBlockIndex(program, "Bones");
     if (block == GL_INVALID_INDEX) return false;
     glUniformBlockBinding(program, block, kBoneBlockBinding);
+    if (ubo_) return true;
     glGenBuffers(1, &ubo_);
     glBindBuffer(GL_UNIFORM_BUFFER, ubo_);
     staging_.assign(kSlots * 16, 0.0f);
@@ -84,11 +85,6 @@ void GLSkinning::use(GLuint program, const std::vector<Mat4>* bones) {
     glBindBuffer(GL_UNIFORM_BUFFER, ubo_);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(staging_.size() * sizeof(float)), staging_.data());
     glBindBufferBase(GL_UNIFORM_BUFFER, kBoneBlockBinding, ubo_);
-}
-
-void GLSkinning::release() {
-    if (ubo_) glDeleteBuffers(1, &ubo_);
-    ubo_ = 0;
 }
 
 }  // namespace engine

@@ -18,14 +18,14 @@ public:
     // Declarations and skinMatrix(), for the top of a vertex shader after the version line.
     static const char* glsl();
 
-    // Binds the program's bone block; call once after linking. False when the program has no such block.
-    bool initialize(GLuint program);
+    // Binds a program's bone block (every program that includes glsl(): the lit pass, a depth pass...) to the
+    // one bone buffer; call once per program after linking. False when the program has no such block.
+    bool attach(GLuint program);
     // Fills `vbo` (made when 0) with the mesh's bone indices and weights and points attributes 3 and 4 at it;
     // the mesh's vertex array must be bound. A mesh without weights gets the attributes switched off.
     static void uploadWeights(GLuint& vbo, const Mesh& mesh);
     // For the next draws: these bone matrices, or none (null or empty: the mesh draws unskinned).
     void use(GLuint program, const std::vector<Mat4>* bones);
-    void release();
 
 private:
     GLuint ubo_ = 0;
