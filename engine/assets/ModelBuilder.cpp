@@ -1,6 +1,9 @@
 #include "engine/assets/ModelBuilder.h"
 
 #include <filesystem>
+#include <map>
+
+#include "engine/animation/AnimationClipSet.h"
 
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,6 +38,28 @@ GameObject* findByName(GameObject& root, const std::string& name) {
     return found;
 }
 
+// Channels key nodes by name; clips key objects by path from the built root, the first node of a name winning.
+// A channel of the file's root node is left out: the built root's pose belongs to whoever places the model.
+std::shared_ptr<const AnimationClip> makeClip(const ModelClipData& data, const std::map<std::string, std::string>& pathOf) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = data.name;
+    clip->length = data.length;
+    for (const ModelChannelData& ch : data.channels) {
+        auto it = pathOf.find(ch.node);
+        if (it == pathOf.end() || it->second.empty()) continue;
+        clip->curves.push_back({it->second, ch.positions, ch.rotations, ch.scales});
+    }
+    return clip;
+}
+
+void addClips(GameObject& root, const ModelData& data, const std::vector<std::string>& paths) {
+    if (data.clips.empty()) return;
+    std::map<std::string, std::string> pathOf;
+    for (size_t i = 0; i < data.nodes.size(); ++i) pathOf.emplace(data.nodes[i].name, paths[i]);
+    auto* set = root.addComponent<AnimationClipSet>();
+    for (const ModelClipData& c : data.clips) set->clips.push_back(makeClip(c, pathOf));
+}
+
 }  // namespace
 
 GameObject* ModelBuilder::build(Scene& scene, const ModelData& data, const std::string& rootName,
@@ -42,6 +67,7 @@ GameObject* ModelBuilder::build(Scene& scene, const ModelData& data, const std::
     auto materials = makeMaterials(data, decodeTexture);
     GameObject* root = scene.createObject(rootName);
     std::vector<GameObject*> objects(data.nodes.size(), nullptr);
+    std::vector<std::string> paths(data.nodes.size());  // from the root, "" for the root itself
     std::vector<std::pair<SkinnedMeshRenderer*, const ModelNodeData*>> skinned;
 
     for (size_t i = 0; i < data.nodes.size(); ++i) {
@@ -52,6 +78,8 @@ GameObject* ModelBuilder::build(Scene& scene, const ModelData& data, const std::
         } else {
             GameObject* parent = size_t(n.parent) < i ? objects[size_t(n.parent)] : nullptr;
             go = scene.createObject(n.name, parent ? parent : root);
+            const std::string& above = parent ? paths[size_t(n.parent)] : std::string();
+            paths[i] = above.empty() ? n.name : above + "/" + n.name;
         }
         objects[i] = go;
         go->transform().setLocalPosition(n.position);
@@ -78,6 +106,7 @@ GameObject* ModelBuilder::build(Scene& scene, const ModelData& data, const std::
         for (const std::string& bone : node->bones) renderer->bones.push_back(Ref<GameObject>(findByName(*root, bone)));
         if (!renderer->bones.empty()) renderer->rootBone = renderer->bones.front();
     }
+    addClips(*root, data, paths);
     return root;
 }
 

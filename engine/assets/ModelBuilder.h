@@ -1,6 +1,7 @@
 #pragma once
 // Turns parsed model data into scene objects: a root named `rootName` holding the model's nodes with their
-// names, order and local transforms, mesh filters, mesh or skinned mesh renderers and material slots.
+// names, order and local transforms, mesh filters, mesh or skinned mesh renderers and material slots, and the
+// model's animation clips in an AnimationClipSet on the root, keyed by path from the root.
 // Main thread only.
 #include <memory>
 #include <string>

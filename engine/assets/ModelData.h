@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
 
@@ -39,11 +40,27 @@ struct ModelNodeData {
     std::vector<std::string> bones;  // skinned meshes: bone node names, in the order of the mesh's bone indices
 };
 
+// One channel of an animation stack: the keys of one node, in seconds and in our space like the node's own
+// transform, sorted by time.
+struct ModelChannelData {
+    std::string node;
+    std::vector<Vec3Key> positions;
+    std::vector<QuatKey> rotations;
+    std::vector<Vec3Key> scales;
+};
+
+struct ModelClipData {
+    std::string name;
+    float length = 0;  // seconds
+    std::vector<ModelChannelData> channels;
+};
+
 struct ModelData {
     std::vector<ModelNodeData> nodes;  // parents before children, children in file order
     std::vector<std::shared_ptr<Mesh>> meshes;
     std::vector<ModelMaterialData> materials;
     std::vector<ModelTextureData> textures;
+    std::vector<ModelClipData> clips;
 };
 
 }  // namespace engine

@@ -7,10 +7,13 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
+#include "engine/core/Log.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -21,6 +24,12 @@ namespace fs = std::filesystem;
 constexpr unsigned kImportFlags = aiProcess_Triangulate | aiProcess_SortByPType | aiProcess_GenSmoothNormals |
                                   aiProcess_LimitBoneWeights | aiProcess_ValidateDataStructure;
 constexpr uintmax_t kMaxTextureBytes = 64u << 20;
+// A model is outside input (mods): no more clips than this per file, nor keys (a channel counting at least one)
+// per clip.
+constexpr unsigned kMaxClips = 64;
+constexpr size_t kMaxKeysPerClip = 250000;
+// What assimp assumes for a file that names no frame rate.
+constexpr double kDefaultTicksPerSecond = 25;
 
 class Progress : public Assimp::ProgressHandler {
 public:
@@ -36,8 +45,9 @@ private:
 };
 
 struct Converter {
-    Converter(const aiScene& s, fs::path f) : scene(s), folder(std::move(f)) {}
+    Converter(const aiScene& s, std::string file) : scene(s), path(std::move(file)), folder(fs::path(path).parent_path()) {}
     const aiScene& scene;
+    std::string path;
     fs::path folder;
     float unit = 1;  // file units to metres
     // File axes to assimp's right-handed Y-up ones (identity for a Y-up file); orthonormal, so its inverse is
@@ -246,6 +256,109 @@ struct Converter {
         return r;
     }
 
+    // A rotation key of the file in our space, the way node rotations are converted.
+    Quat rotation(const aiQuaternion& key) const {
+        aiQuaternion q = key;
+        if (convertAxes) {
+            aiMatrix3x3 a(axes), back(axes);
+            q = aiQuaternion(a * key.GetMatrix() * back.Transpose());
+        }
+        return Quat(q.x, -q.y, -q.z, q.w).normalized();
+    }
+    // Axes swap scale factors; mirroring leaves them.
+    Vec3 scale(const aiVector3D& s) const {
+        if (!convertAxes) return {s.x, s.y, s.z};
+        float r[3] = {s.x, s.y, s.z};
+        const float in[3] = {s.x, s.y, s.z};
+        for (unsigned row = 0; row < 3; ++row)
+            for (unsigned col = 0; col < 3; ++col)
+                if (axes[row][col] != 0) r[row] = in[col];
+        return {r[0], r[1], r[2]};
+    }
+
+    static bool finite(const aiVector3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+    static bool usable(const aiQuaternion& q) {
+        return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
+               q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w > 1e-12f;
+    }
+
+    // False when a key is not finite. Keys come back sorted by time.
+    bool channel(const aiNodeAnim& a, double ticksPerSecond, ModelChannelData& d) const {
+        auto seconds = [&](double t, float& into) {
+            into = float(t / ticksPerSecond);
+            return std::isfinite(into);
+        };
+        for (unsigned k = 0; k < a.mNumPositionKeys; ++k) {
+            Vec3Key key;
+            if (!seconds(a.mPositionKeys[k].mTime, key.time) || !finite(a.mPositionKeys[k].mValue)) return false;
+            key.value = point(a.mPositionKeys[k].mValue);
+            d.positions.push_back(key);
+        }
+        for (unsigned k = 0; k < a.mNumRotationKeys; ++k) {
+            QuatKey key;
+            if (!seconds(a.mRotationKeys[k].mTime, key.time) || !usable(a.mRotationKeys[k].mValue)) return false;
+            key.value = rotation(a.mRotationKeys[k].mValue);
+            d.rotations.push_back(key);
+        }
+        for (unsigned k = 0; k < a.mNumScalingKeys; ++k) {
+            Vec3Key key;
+            if (!seconds(a.mScalingKeys[k].mTime, key.time) || !finite(a.mScalingKeys[k].mValue)) return false;
+            key.value = scale(a.mScalingKeys[k].mValue);
+            d.scales.push_back(key);
+        }
+        auto byTime = [](const auto& x, const auto& y) { return x.time < y.time; };
+        std::stable_sort(d.positions.begin(), d.positions.end(), byTime);
+        std::stable_sort(d.rotations.begin(), d.rotations.end(), byTime);
+        std::stable_sort(d.scales.begin(), d.scales.end(), byTime);
+        return true;
+    }
+
+    void clip(const aiAnimation& a, const std::set<std::string>& nodeNames) {
+        ModelClipData c;
+        c.name = a.mName.C_Str();
+        const double tps = a.mTicksPerSecond > 0 && std::isfinite(a.mTicksPerSecond) ? a.mTicksPerSecond
+                                                                                      : kDefaultTicksPerSecond;
+        c.length = float(a.mDuration / tps);
+        if (!std::isfinite(c.length) || c.length < 0) {
+            Log::warning(path, ": animation '", c.name, "' has no usable length; skipped");
+            return;
+        }
+        size_t keys = 0;
+        for (unsigned i = 0; i < a.mNumChannels; ++i) {
+            const aiNodeAnim& ch = *a.mChannels[i];
+            const std::string node = ch.mNodeName.C_Str();
+            keys += std::max<size_t>(1, size_t(ch.mNumPositionKeys) + ch.mNumRotationKeys + ch.mNumScalingKeys);
+            if (keys > kMaxKeysPerClip) {
+                Log::warning(path, ": animation '", c.name, "' has more than ", kMaxKeysPerClip,
+                             " keys; its remaining channels are skipped");
+                break;
+            }
+            if (!nodeNames.count(node)) {
+                Log::warning(path, ": animation '", c.name, "' keys '", node, "', which is no node; channel skipped");
+                continue;
+            }
+            ModelChannelData d;
+            d.node = node;
+            if (!channel(ch, tps, d)) {
+                Log::warning(path, ": animation '", c.name, "' has keys of '", node, "' that are not finite; channel skipped");
+                continue;
+            }
+            c.channels.push_back(std::move(d));
+        }
+        out.clips.push_back(std::move(c));
+    }
+
+    void animations() {
+        if (scene.mNumAnimations == 0) return;
+        std::set<std::string> nodeNames;
+        for (const ModelNodeData& n : out.nodes) nodeNames.insert(n.name);
+        unsigned count = std::min(scene.mNumAnimations, kMaxClips);
+        if (count < scene.mNumAnimations)
+            Log::warning(path, ": ", scene.mNumAnimations, " animations, only the first ", kMaxClips, " are read");
+        for (unsigned i = 0; i < count; ++i)
+            if (scene.mAnimations[i]) clip(*scene.mAnimations[i], nodeNames);
+    }
+
     void nodes(const aiNode& node, int parent) {
         ModelNodeData n;
         n.name = node.mName.C_Str();
@@ -300,11 +413,12 @@ ModelParseResult parseModelFile(const std::string& path, const std::function<boo
         result.error = std::string("Cannot load ") + path + ": " + (e && *e ? e : "no model data");
         return result;
     }
-    Converter c(*scene, fs::path(path).parent_path());
+    Converter c(*scene, path);
     c.readUnit();
     c.readAxes();
     c.materials();
     c.nodes(*scene->mRootNode, -1);
+    c.animations();
     for (const auto& mesh : c.out.meshes)
         if (!mesh->valid()) {
             result.error = "Cannot load " + path + ": broken mesh " + mesh->name;

@@ -60,6 +60,7 @@ void Engine::step(float deltaTime) {
 
     s.runUpdate();
     s.runSequences();
+    s.runAnimate();
     s.runLateUpdate();
     s.runLateFrame();
     s.runEndOfFrame();

@@ -2,7 +2,7 @@
 // One running game: the clock, input, random source, main-thread queue, platform services and the current
 // scene. `step` runs one frame in the engine's frame order:
 // queue drain, pending starts, fixed steps (fixedUpdate, scene systems such as physics and its trigger events),
-// update, timed sequences and delayed calls, lateUpdate, late-frame systems, end-of-frame destruction.
+// update, timed sequences and delayed calls, animation systems, lateUpdate, late-frame systems, end-of-frame destruction.
 #include <functional>
 #include <memory>
 #include <typeindex>

@@ -307,6 +307,10 @@ void Scene::runLateUpdate() {
     runHook<&Component::lateUpdate>(lateList_);
 }
 
+void Scene::runAnimate() {
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systems_[systemOrder_[i]]->animate();
+}
+
 void Scene::runLateFrame() {
     for (size_t i = 0; i < systemOrder_.size(); ++i) systems_[systemOrder_[i]]->lateFrame();
 }

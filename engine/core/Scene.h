@@ -24,6 +24,9 @@ public:
     virtual ~SceneSystem() = default;
     // After the fixedUpdate hooks of each fixed step.
     virtual void fixedStep(float) {}
+    // After update and the timed sequences, before lateUpdate (animators pose their objects here, so a value a
+    // sequence set shows in the same frame and late updates see the posed objects).
+    virtual void animate() {}
     // After lateUpdate, before end-of-frame destruction.
     virtual void lateFrame() {}
 };
@@ -90,6 +93,7 @@ public:
     void runFixedUpdate();
     void runUpdate();
     void runSequences();
+    void runAnimate();
     void runLateUpdate();
     void runLateFrame();
     void runEndOfFrame();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/game/testscenes/FigureScene.h"
 #include "apps/game/testscenes/TruckScene.h"
 #include "engine/image/Picture.h"
 #include "tests/common/TestWorld.h"
@@ -217,4 +218,32 @@ TEST(GameWindow, VehicleSceneEndsWithTheTruckAndTrailerStandingOnThePlateau) {
     }
     EXPECT_GT(grey, 10);
     EXPECT_LT(grey, 80);
+}
+
+TEST(GameWindow, FigureSceneShowsTheFigureWalking) {
+    engine::Picture quarter, half;
+    screenshotOf("figure", "0.25", 320, 240, quarter);
+    if (HasFatalFailure() || IsSkipped()) return;
+    screenshotOf("figure", "0.5", 320, 240, half);
+    if (HasFatalFailure()) return;
+    for (auto* p : {&quarter, &half}) {  // kept for a person to look at
+        auto png = engine::encodePng(p->rgba.data(), p->width, p->height).valueOr({});
+        std::ofstream(std::filesystem::temp_directory_path() / (p == &quarter ? "figure_scene_0.25.png" : "figure_scene_0.5.png"),
+                      std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    auto byte = [](float c) { return int(c * 255 + 0.5f); };
+    const Pixel sky{byte(kFigureSceneSky.r), byte(kFigureSceneSky.g), byte(kFigureSceneSky.b)};
+    // The figure stands in the middle, seen from its side; below the hips (the camera's height) its legs move.
+    int figure = 0, legsDiffer = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            bool inQuarter = !near(at(quarter, x, y), sky, 6), inHalf = !near(at(half, x, y), sky, 6);
+            figure += inQuarter;
+            legsDiffer += y < 120 && inQuarter != inHalf;
+        }
+    EXPECT_GT(figure, 2000);
+    EXPECT_LT(figure, 320 * 240 / 4);
+    EXPECT_GT(legsDiffer, 400);
+    EXPECT_FALSE(near(at(quarter, 160, 180), sky, 6));  // the chest, in the middle above the hips
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Description of a model to write: named nodes in a hierarchy with local transforms in the game's space
-// (left-handed, Y up, metres, Euler degrees applied Z, X, Y), box meshes and materials.
+// (left-handed, Y up, metres, Euler degrees applied Z, X, Y), box meshes and materials; bones (plain nodes),
+// skinned box meshes and animation clips keyed in the same space.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -43,9 +45,41 @@ struct NodeDesc {
     }
 };
 
+// A box of a skinned mesh, in the space of the model's root at bind time; every corner carries the same bone
+// weights (bone node names and weights).
+struct SkinnedBoxDesc {
+    engine::Vec3 center;
+    engine::Vec3 size{1, 1, 1};
+    std::vector<std::pair<std::string, float>> weights;
+};
+
+// A skinned mesh on a top-level leaf node of its own, bound to the bones where they stand in the node tree.
+struct SkinnedMeshDesc {
+    std::string name;
+    int material = 0;
+    std::vector<SkinnedBoxDesc> boxes;
+};
+
+// Keys of one node in seconds: local position, rotation as Euler degrees, scale. A part without keys holds the
+// node's own value.
+struct ChannelDesc {
+    std::string node;
+    std::vector<std::pair<float, engine::Vec3>> positions;
+    std::vector<std::pair<float, engine::Vec3>> eulers;
+    std::vector<std::pair<float, engine::Vec3>> scales;
+};
+
+struct ClipDesc {
+    std::string name;
+    float length = 1;  // seconds
+    std::vector<ChannelDesc> channels;
+};
+
 struct ModelDesc {
     std::vector<MaterialDesc> materials;
     std::vector<NodeDesc> nodes;  // top-level nodes, under the file's root
+    std::vector<SkinnedMeshDesc> skinnedMeshes;
+    std::vector<ClipDesc> clips;
 };
 
 }  // namespace fbxgen

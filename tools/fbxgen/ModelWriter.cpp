@@ -4,6 +4,7 @@
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace fbxgen {
@@ -15,10 +16,19 @@ using engine::Vec3;
 // clockwise front faces into assimp's counter-clockwise ones, so index order stays as it is.
 aiVector3D toAssimp(Vec3 v) { return {-v.x, v.y, v.z}; }
 
+aiQuaternion toAssimp(engine::Quat q) { return aiQuaternion(q.w, q.x, -q.y, -q.z); }
+
 aiMatrix4x4 localMatrix(const NodeDesc& n) {
-    engine::Quat q = engine::Quat::euler(n.euler);
-    aiQuaternion rotation(q.w, q.x, -q.y, -q.z);
-    return aiMatrix4x4(aiVector3D(n.scale.x, n.scale.y, n.scale.z), rotation, toAssimp(n.position));
+    return aiMatrix4x4(aiVector3D(n.scale.x, n.scale.y, n.scale.z), toAssimp(engine::Quat::euler(n.euler)),
+                       toAssimp(n.position));
+}
+
+const NodeDesc* findDesc(const std::vector<NodeDesc>& nodes, const std::string& name) {
+    for (const NodeDesc& n : nodes) {
+        if (n.name == name) return &n;
+        if (const NodeDesc* d = findDesc(n.children, name)) return d;
+    }
+    return nullptr;
 }
 
 // One face of a box: four corners and the normal, triangles ordered clockwise seen from outside.
@@ -117,6 +127,77 @@ struct Builder {
     }
 };
 
+aiMatrix4x4 globalMatrix(const aiNode* n) {
+    aiMatrix4x4 m;
+    for (; n; n = n->mParent) m = n->mTransformation * m;
+    return m;
+}
+
+// The boxes as one mesh whose bones are bound where the bone nodes stand; the mesh's node sits at the root
+// with no transform of its own, so the mesh's space is the root's.
+aiMesh* skinnedMesh(const SkinnedMeshDesc& params, const aiNode& root, unsigned materialCount) {
+    std::vector<BoxDesc> boxes;
+    for (const SkinnedBoxDesc& b : params.boxes) boxes.push_back({b.center, b.size, params.material});
+    aiMesh* m = boxMesh(boxes, params.name, materialCount);
+    std::vector<std::string> names;
+    std::vector<std::vector<aiVertexWeight>> weights;
+    for (size_t b = 0; b < params.boxes.size(); ++b)
+        for (const auto& [bone, weight] : params.boxes[b].weights) {
+            size_t id = size_t(std::find(names.begin(), names.end(), bone) - names.begin());
+            if (id == names.size()) names.push_back(bone), weights.emplace_back();
+            for (unsigned v = 0; v < 24; ++v) weights[id].emplace_back(unsigned(b * 24 + v), weight);
+        }
+    m->mNumBones = unsigned(names.size());
+    m->mBones = new aiBone*[std::max<size_t>(1, names.size())];
+    for (size_t id = 0; id < names.size(); ++id) {
+        auto* bone = new aiBone;
+        bone->mName = names[id];
+        const aiNode* node = root.FindNode(names[id].c_str());
+        bone->mOffsetMatrix = node ? globalMatrix(node).Inverse() : aiMatrix4x4();
+        bone->mNumWeights = unsigned(weights[id].size());
+        bone->mWeights = new aiVertexWeight[bone->mNumWeights];
+        std::copy(weights[id].begin(), weights[id].end(), bone->mWeights);
+        m->mBones[id] = bone;
+    }
+    return m;
+}
+
+// Keys in seconds with one tick a second: this assimp's FBX writer takes key times as seconds whatever the
+// clip's ticks per second, and writes the length as duration / ticks per second.
+aiNodeAnim* channel(const ChannelDesc& c, const NodeDesc* rest) {
+    auto* a = new aiNodeAnim;
+    a->mNodeName = c.node;
+    const NodeDesc still = rest ? *rest : NodeDesc{};
+    auto positions = c.positions.empty() ? decltype(c.positions){{0.0f, still.position}} : c.positions;
+    auto eulers = c.eulers.empty() ? decltype(c.eulers){{0.0f, still.euler}} : c.eulers;
+    auto scales = c.scales.empty() ? decltype(c.scales){{0.0f, still.scale}} : c.scales;
+    a->mNumPositionKeys = unsigned(positions.size());
+    a->mPositionKeys = new aiVectorKey[positions.size()];
+    for (size_t k = 0; k < positions.size(); ++k)
+        a->mPositionKeys[k] = aiVectorKey(positions[k].first, toAssimp(positions[k].second));
+    a->mNumRotationKeys = unsigned(eulers.size());
+    a->mRotationKeys = new aiQuatKey[eulers.size()];
+    for (size_t k = 0; k < eulers.size(); ++k)
+        a->mRotationKeys[k] = aiQuatKey(eulers[k].first, toAssimp(engine::Quat::euler(eulers[k].second)));
+    a->mNumScalingKeys = unsigned(scales.size());
+    a->mScalingKeys = new aiVectorKey[scales.size()];
+    for (size_t k = 0; k < scales.size(); ++k)
+        a->mScalingKeys[k] = aiVectorKey(scales[k].first, aiVector3D(scales[k].second.x, scales[k].second.y, scales[k].second.z));
+    return a;
+}
+
+aiAnimation* animation(const ClipDesc& clip, const std::vector<NodeDesc>& nodes) {
+    auto* a = new aiAnimation;
+    a->mName = clip.name;
+    a->mDuration = clip.length;
+    a->mTicksPerSecond = 1;
+    a->mNumChannels = unsigned(clip.channels.size());
+    a->mChannels = new aiNodeAnim*[std::max<size_t>(1, clip.channels.size())];
+    for (size_t i = 0; i < clip.channels.size(); ++i)
+        a->mChannels[i] = channel(clip.channels[i], findDesc(nodes, clip.channels[i].node));
+    return a;
+}
+
 std::unique_ptr<aiScene> buildScene(const ModelDesc& params) {
     auto scene = std::make_unique<aiScene>();
     std::vector<MaterialDesc> mats = params.materials;
@@ -130,7 +211,19 @@ std::unique_ptr<aiScene> buildScene(const ModelDesc& params) {
     NodeDesc root;
     root.name = "RootNode";
     root.children = params.nodes;
+    for (const SkinnedMeshDesc& s : params.skinnedMeshes) root.add({}).name = s.name;
     scene->mRootNode = b.node(root, nullptr, scene->mNumMaterials);
+    for (size_t i = 0; i < params.skinnedMeshes.size(); ++i) {
+        aiNode* holder = scene->mRootNode->mChildren[params.nodes.size() + i];
+        holder->mNumMeshes = 1;
+        holder->mMeshes = new unsigned[1]{unsigned(b.meshes.size())};
+        b.meshes.push_back(skinnedMesh(params.skinnedMeshes[i], *scene->mRootNode, scene->mNumMaterials));
+    }
+    if (!params.clips.empty()) {
+        scene->mNumAnimations = unsigned(params.clips.size());
+        scene->mAnimations = new aiAnimation*[params.clips.size()];
+        for (size_t i = 0; i < params.clips.size(); ++i) scene->mAnimations[i] = animation(params.clips[i], params.nodes);
+    }
     scene->mNumMeshes = unsigned(b.meshes.size());
     scene->mMeshes = new aiMesh*[std::max<size_t>(1, b.meshes.size())];
     std::copy(b.meshes.begin(), b.meshes.end(), scene->mMeshes);

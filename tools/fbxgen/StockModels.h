@@ -12,6 +12,10 @@ ModelDesc trailerModel();
 ModelDesc eightWheelTractorModel();
 // Ground for vehicle tests: flat, with a bump, a ramp and a 10 % slope up to a plateau (along +Z).
 ModelDesc vehicleGroundModel();
+// A walking figure: bones "Hips", "Spine", "Chest", "Neck", "Head", "ShoulderL/R", "UpperArmL/R", "ForearmL/R",
+// "HandL/R", "ThighL/R", "ShinL/R", "FootL/R"; skinned box meshes "Body" and "Skin"; clips "Idle" (2 s) and
+// "Walk" (1 s, one stride).
+ModelDesc figureModel();
 // A small map: a ground plane, two crossing roads, trees and "Point" nodes along the roads.
 ModelDesc mapModel();
 

@@ -18,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/gl/GLSkinning.h"
 
 namespace engine {
 namespace {
@@ -32,9 +33,10 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
+    mat4 model = uModel * skinMatrix();
+    vec4 w = model * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = transpose(inverse(mat3(uModel))) * aNormal;  // stays normal to the surface under uneven scale
+    vNormal = transpose(inverse(mat3(model))) * aNormal;  // stays normal to the surface under uneven scale
     vUv = vec2(aUv.x, 1.0 - aUv.y);  // picture rows run top down
     gl_Position = uViewProj * w;
 }
@@ -167,6 +169,7 @@ struct GpuMesh {
     std::weak_ptr<Mesh> source;
     uint64_t revision = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint skin = 0;  // bone indices and weights, for skinned meshes
 };
 
 struct FxVertex {
@@ -183,6 +186,7 @@ struct Draw {
     SubMesh sub;
     const Material* material;
     float distance;
+    int palette = -1;  // index of this draw's bone matrices in the frame's palettes, or -1 when unskinned
 };
 
 }  // namespace
@@ -226,6 +230,8 @@ struct GLRenderer::Impl {
     int draws = 0;
     int maxSamples = 1;
     Target multisampled, scaled;
+    GLSkinning skinning;
+    std::vector<std::vector<Mat4>> palettes;  // per skinned renderer drawn this frame
 
     // Per frame.
     RenderSettings* settings = nullptr;
@@ -264,6 +270,7 @@ struct GLRenderer::Impl {
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(0));
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+        GLSkinning::uploadWeights(g.skin, *mesh);
         return g;
     }
 
@@ -273,6 +280,7 @@ struct GLRenderer::Impl {
                 glDeleteVertexArrays(1, &it->second.vao);
                 glDeleteBuffers(1, &it->second.vbo);
                 glDeleteBuffers(1, &it->second.ibo);
+                if (it->second.skin) glDeleteBuffers(1, &it->second.skin);
                 it = meshes.erase(it);
             } else {
                 ++it;
@@ -400,7 +408,7 @@ struct GLRenderer::Impl {
     }
 
     void collect(Scene& scene, const Camera& cam, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {
-        auto add = [&](Renderer& r, const std::shared_ptr<Mesh>& mesh) {
+        auto add = [&](Renderer& r, const std::shared_ptr<Mesh>& mesh, int palette = -1) {
             if (!mesh || mesh->positions.empty() || !mesh->valid()) return;
             if (!r.enabled() || !cam.drawsLayer(r.gameObject().layer())) return;
             Mat4 model = r.transform().localToWorldMatrix();
@@ -414,12 +422,18 @@ struct GLRenderer::Impl {
                 if (slots.empty()) return;
                 const Material* m = slots[std::min(i, slots.size() - 1)].get();
                 if (!m) continue;
-                (m->transparent() ? transparent : opaque).push_back({mesh.get(), mesh, model, pos, sub, m, dist});
+                (m->transparent() ? transparent : opaque).push_back({mesh.get(), mesh, model, pos, sub, m, dist, palette});
             }
         };
         for (MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>())
             if (auto* mf = r->getComponent<MeshFilter>()) add(*r, mf->mesh());
-        for (SkinnedMeshRenderer* r : scene.findObjectsOfType<SkinnedMeshRenderer>()) add(*r, r->sharedMesh);
+        size_t used = 0;
+        for (SkinnedMeshRenderer* r : scene.findObjectsOfType<SkinnedMeshRenderer>()) {
+            if (!r->enabled()) continue;
+            if (used == palettes.size()) palettes.emplace_back();
+            int palette = r->boneMatrices(palettes[used]) ? int(used++) : -1;
+            add(*r, r->sharedMesh, palette);
+        }
         std::sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
     }
 
@@ -433,6 +447,7 @@ struct GLRenderer::Impl {
             glUniform4f(loc(lit, "uColor"), c.r, c.g, c.b, c.a);
             glUniform1i(loc(lit, "uLit"), kind == Shader::Kind::Lit || kind == Shader::Kind::LitAlpha ? 1 : 0);
             glUniformMatrix4fv(loc(lit, "uModel"), 1, GL_FALSE, d.model.data());
+            skinning.use(lit, d.palette >= 0 ? &palettes[size_t(d.palette)] : nullptr);
             bindMaterialTexture(kind == Shader::Kind::Error ? nullptr : m);
             setLights(d.position);
             glDrawElements(GL_TRIANGLES, GLsizei(d.sub.indexCount), GL_UNSIGNED_INT,
@@ -504,9 +519,10 @@ GLRenderer::~GLRenderer() = default;  // GL objects go with the context the wind
 
 bool GLRenderer::initialize() {
     Impl& i = *impl_;
-    i.lit = link(kLitVertex, kLitFragment);
+    const std::string litVertex = std::string(GLSkinning::glsl()) + kLitVertex;
+    i.lit = link(litVertex.c_str(), kLitFragment);
     i.fx = link(kFxVertex, kFxFragment);
-    if (!i.lit || !i.fx) return false;
+    if (!i.lit || !i.fx || !i.skinning.attach(i.lit)) return false;
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &i.white);
     glBindTexture(GL_TEXTURE_2D, i.white);

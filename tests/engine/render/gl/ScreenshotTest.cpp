@@ -5,9 +5,6 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -19,45 +16,13 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "tests/common/TestWorld.h"
+#include "tests/engine/render/gl/Xvfb.h"
 #include "tools/fbxgen/ModelWriter.h"
 #include "tools/fbxgen/StockModels.h"
 
 using namespace engine;
 
 namespace {
-
-// Starts Xvfb on a free display; Xvfb writes the display number to a pipe once it accepts clients.
-class Xvfb {
-public:
-    Xvfb() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "320x240x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char buf[16] = {};
-        ssize_t n = read(fds[0], buf, sizeof buf - 1);  // blocks until ready, or EOF when Xvfb is missing
-        close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(buf, size_t(n - (buf[n - 1] == '\n' ? 1 : 0)));
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 constexpr int kWidth = 320, kHeight = 240;
 
@@ -100,7 +65,7 @@ void expectLitTruck(const std::vector<uint8_t>& pixels, const Camera& cam) {
 }  // namespace
 
 TEST(GLRenderer, ScreenshotShowsLitTruckWhereTheCameraLooks) {
-    Xvfb x;
+    testing_support::Xvfb x;
     if (x.display().empty()) GTEST_SKIP() << "Xvfb is not available";
     setenv("DISPLAY", x.display().c_str(), 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
