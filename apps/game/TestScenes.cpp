@@ -3,6 +3,7 @@
 #include "apps/game/testscenes/TruckScene.h"
 #include "apps/game/testscenes/VehicleScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
+#include "apps/game/testscenes/SkyScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
 
 namespace {
@@ -12,6 +13,9 @@ const TestScene kTestScenes[] = {
     {"map", buildMapVisitScene},
     {"truck", buildTruckScene},
     {"vehicle", buildVehicleScene},
+    {"sky-day", buildSkyDayScene},
+    {"sky-night", buildSkyNightScene},
+    {"sky-storm", buildSkyStormScene},
 };
 }  // namespace
 

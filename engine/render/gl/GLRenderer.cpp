@@ -18,6 +18,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SkyDrawing.h"
+#include "engine/render/gl/GLProgram.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/SkyDome.h"
 
 namespace engine {
 namespace {
@@ -59,7 +63,15 @@ uniform vec2 uSpotCos;     // cosines of the outer and inner half angles
 uniform vec3 uEye;
 uniform vec4 uFog;         // x mode (0 off, 1 linear, 2 exp, 3 exp2), y density, z start, w end
 uniform vec3 uFogColor;
+uniform float uCloudShadow;  // share of the sunlight a dense cloud overhead takes away; 0 off
 out vec4 fragColor;
+float sunReaches(vec3 world, vec3 n) {
+    float s = shadowLight(world, n);
+    vec3 toSun = -uSunDir;
+    if (uCloudShadow > 0.0 && toSun.y > 0.02)
+        s *= 1.0 - uCloudShadow * cloudDensity(world.xz + toSun.xz * (uCloud.w - world.y) / toSun.y);
+    return s;
+}
 float falloff(float d, float range) {
     float t = clamp(1.0 - d / range, 0.0, 1.0);
     return t * t;
@@ -69,7 +81,7 @@ void main() {
     vec3 c = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
-        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0) * sunReaches(vWorld, n);
         if (uPoint.w > 0.0) {
             vec3 d = uPoint.xyz - vWorld;
             light += uPointColor * max(dot(n, normalize(d)), 0.0) * falloff(length(d), uPoint.w);
@@ -122,46 +134,7 @@ void main() {
 }
 )";
 
-std::string header() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
-}
-
-GLuint compile(GLenum type, const char* src) {
-    GLuint s = glCreateShader(type);
-    std::string full = header() + src;
-    const char* p = full.c_str();
-    glShaderSource(s, 1, &p, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::error("Shader compile failed: ", log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-GLuint link(const char* vs, const char* fs) {
-    GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
-    if (!v || !f) return 0;
-    GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::error("Shader link failed");
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
+GLuint link(const std::string& vs, const std::string& fs) { return linkProgram(vs, fs); }
 
 struct GpuMesh {
     std::weak_ptr<Mesh> source;
@@ -183,6 +156,8 @@ struct Draw {
     SubMesh sub;
     const Material* material;
     float distance;
+    bool castShadows = true;
+    bool receiveShadows = true;
 };
 
 }  // namespace
@@ -226,6 +201,8 @@ struct GLRenderer::Impl {
     int draws = 0;
     int maxSamples = 1;
     Target multisampled, scaled;
+    ShadowMap shadowMap;
+    SkyDome skyDome;
 
     // Per frame.
     RenderSettings* settings = nullptr;
@@ -370,18 +347,8 @@ struct GLRenderer::Impl {
         Color a = settings->ambientColor;
         glUniform3f(loc(lit, "uAmbient"), a.r, a.g, a.b);
 
-        Light* sun = settings->sun.get();
-        points.clear();
-        spots.clear();
-        for (Light* l : scene.findObjectsOfType<Light>()) {
-            if (!l->enabled() || !cam.drawsLayer(l->gameObject().layer())) continue;
-            if (l->type == Light::Type::Point) points.push_back(l);
-            if (l->type == Light::Type::Spot) spots.push_back(l);
-            if (l->type == Light::Type::Directional && !settings->sun &&
-                (!sun || l->intensity > sun->intensity))
-                sun = l;
-        }
-        if (sun && sun->enabled() && sun->gameObject().activeInHierarchy()) {
+        Light* sun = pickSun(scene, cam);
+        if (sun) {
             Vec3 d = sun->transform().forward();
             glUniform3f(loc(lit, "uSunDir"), d.x, d.y, d.z);
             glUniform3f(loc(lit, "uSunColor"), sun->color.r * sun->intensity, sun->color.g * sun->intensity,
@@ -397,6 +364,37 @@ struct GLRenderer::Impl {
         glUniform4f(loc(lit, "uFog"), mode, settings->fogDensity, settings->fogStartDistance, settings->fogEndDistance);
         Color f = settings->fogColor;
         glUniform3f(loc(lit, "uFogColor"), f.r, f.g, f.b);
+        shadowMap.bind(lit, 1);
+        const SkyDrawing& sky = SkyDrawing::of(scene.engine());
+        SkyDome::bindClouds(lit, sky, sky.active ? texture(sky.cloudTexture.get()) : white, 2);
+        glUniform1f(loc(lit, "uCloudShadow"), sky.active && sky.cloudShadows ? sky.cloudShadowStrength : 0.0f);
+    }
+
+    // The directional light that lights the scene (the render settings' sun, else the brightest enabled one),
+    // or null when it is off; also gathers the point and spot lights the camera sees.
+    Light* pickSun(Scene& scene, const Camera& cam) {
+        Light* sun = settings->sun.get();
+        points.clear();
+        spots.clear();
+        for (Light* l : scene.findObjectsOfType<Light>()) {
+            if (!l->enabled() || !cam.drawsLayer(l->gameObject().layer())) continue;
+            if (l->type == Light::Type::Point) points.push_back(l);
+            if (l->type == Light::Type::Spot) spots.push_back(l);
+            if (l->type == Light::Type::Directional && !settings->sun &&
+                (!sun || l->intensity > sun->intensity))
+                sun = l;
+        }
+        return sun && sun->enabled() && sun->gameObject().activeInHierarchy() ? sun : nullptr;
+    }
+
+    // Depth from the sun for every shadow caster among the opaque draws (point and spot lights cast none).
+    void drawShadowMap(Scene& scene, const Camera& cam, const std::vector<Draw>& opaque) {
+        if (!shadowMap.begin(pickSun(scene, cam), *settings, eye, cam.transform().forward())) return;
+        for (const Draw& d : opaque)
+            if (d.castShadows)
+                shadowMap.drawCaster(d.model, upload(d.keep).vao, GLsizei(d.sub.indexCount),
+                                     uintptr_t(d.sub.indexStart) * sizeof(uint32_t));
+        shadowMap.end();
     }
 
     void collect(Scene& scene, const Camera& cam, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {
@@ -414,7 +412,8 @@ struct GLRenderer::Impl {
                 if (slots.empty()) return;
                 const Material* m = slots[std::min(i, slots.size() - 1)].get();
                 if (!m) continue;
-                (m->transparent() ? transparent : opaque).push_back({mesh.get(), mesh, model, pos, sub, m, dist});
+                (m->transparent() ? transparent : opaque)
+                    .push_back({mesh.get(), mesh, model, pos, sub, m, dist, r.castShadows, r.receiveShadows});
             }
         };
         for (MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>())
@@ -435,6 +434,7 @@ struct GLRenderer::Impl {
             glUniformMatrix4fv(loc(lit, "uModel"), 1, GL_FALSE, d.model.data());
             bindMaterialTexture(kind == Shader::Kind::Error ? nullptr : m);
             setLights(d.position);
+            ShadowMap::setReceives(lit, d.receiveShadows);
             glDrawElements(GL_TRIANGLES, GLsizei(d.sub.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(uintptr_t(d.sub.indexStart) * sizeof(uint32_t)));
             ++draws;
@@ -496,6 +496,12 @@ struct GLRenderer::Impl {
 
     // The current camera's view into the bound framebuffer of the given size.
     void drawWorld(Scene& scene, int width, int height);
+
+    void drawSky(const SkyDrawing& sky, const Camera& cam, float aspect) {
+        float tanY = std::tan(cam.fieldOfView * 0.5f * kDeg2Rad);
+        GLuint clouds = texture(sky.cloudTexture.get());
+        skyDome.draw(sky, clouds, eye, cam.transform().rotation(), {tanY * aspect, tanY});
+    }
 };
 
 GLRenderer::GLRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -504,9 +510,9 @@ GLRenderer::~GLRenderer() = default;  // GL objects go with the context the wind
 
 bool GLRenderer::initialize() {
     Impl& i = *impl_;
-    i.lit = link(kLitVertex, kLitFragment);
+    i.lit = link(kLitVertex, std::string(ShadowMap::fragmentGlsl()) + SkyDome::cloudGlsl() + kLitFragment);
     i.fx = link(kFxVertex, kFxFragment);
-    if (!i.lit || !i.fx) return false;
+    if (!i.lit || !i.fx || !i.shadowMap.initialize() || !i.skyDome.initialize()) return false;
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &i.white);
     glBindTexture(GL_TEXTURE_2D, i.white);
@@ -529,14 +535,22 @@ bool GLRenderer::initialize() {
 void GLRenderer::Impl::drawWorld(Scene& scene, int width, int height) {
     Impl& i = *this;
     Camera* cam = Camera::current(scene);
+    std::vector<Draw> opaque, transparent;
+    if (cam) {
+        i.eye = cam->transform().position();
+        i.collect(scene, *cam, opaque, transparent);
+        i.drawShadowMap(scene, *cam, opaque);
+    }
     glViewport(0, 0, width, height);
     Color sky = cam && cam->clearFlags == Camera::ClearFlags::SolidColor ? cam->backgroundColor : i.settings->skyColor;
     glClearColor(sky.r, sky.g, sky.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!cam) return;
+    const SkyDrawing& dynamicSky = SkyDrawing::of(scene.engine());
+    if (dynamicSky.active && cam->clearFlags == Camera::ClearFlags::Skybox)
+        drawSky(dynamicSky, *cam, float(width) / float(height));
 
-    i.eye = cam->transform().position();
     i.viewProj = cam->projectionMatrix(float(width) / float(height)) * cam->viewMatrix();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -545,8 +559,6 @@ void GLRenderer::Impl::drawWorld(Scene& scene, int width, int height) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
-    std::vector<Draw> opaque, transparent;
-    i.collect(scene, *cam, opaque, transparent);
     i.frameUniforms(scene, *cam);
     i.drawMeshes(opaque);
     glEnable(GL_BLEND);
