@@ -77,6 +77,13 @@ void WeatherSystem::setShadowType(Light::Shadows type) {
 }
 
 void WeatherSystem::awake() {
+    // The start weather is the entry the template points at, wherever the empty entries before it were.
+    int start = 0, kept = 0;
+    for (int i = 0; i < int(weatherTypes.size()); ++i)
+        if (!weatherTypes[size_t(i)].name.empty()) {
+            if (i == startWeather) start = kept;
+            ++kept;
+        }
     std::erase_if(weatherTypes, [](const WeatherType& w) {
         if (!w.name.empty()) return false;
         Log::warning("WeatherSystem: dropped a weather type without a name");
@@ -88,7 +95,7 @@ void WeatherSystem::awake() {
     lastHour_ = hour();
     setCloudQuality(cloudQuality_);
     setCloudType(cloudType_);
-    weather_ = weatherTypes.empty() ? 0 : std::clamp(startWeather, 0, int(weatherTypes.size()) - 1);
+    weather_ = start;
     if (!weatherTypes.empty()) parameters_ = weatherTypes[size_t(weather_)].parameters;
     flashes_.reseed(lightningSeed);
 
