@@ -1,0 +1,228 @@
+// Shadow maps: the choice of mode, size and covered box as arithmetic, then screenshots under Xvfb of a box on
+// the ground lit by the sun with hard, soft and no shadows, and with the render settings' shadows disabled.
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "tests/common/TestWorld.h"
+#include "tests/engine/render/gl/GlTestWindow.h"
+
+using namespace engine;
+
+namespace {
+
+using Q = RenderSettings::ShadowQuality;
+using S = Light::Shadows;
+using M = ShadowMap::Mode;
+
+Light directionalLight(S shadows) {
+    Light l;
+    l.type = Light::Type::Directional;
+    l.shadows = shadows;
+    return l;
+}
+
+}  // namespace
+
+TEST(ShadowMap, ModeFollowsTheLightAndTheRenderSettings) {
+    struct Row {
+        S light;
+        Q quality;
+        M want;
+    } rows[] = {
+        {S::None, Q::All, M::None},      {S::Hard, Q::All, M::Hard},      {S::Soft, Q::All, M::Soft},
+        {S::Soft, Q::HardOnly, M::Hard}, {S::Hard, Q::HardOnly, M::Hard}, {S::Soft, Q::Disable, M::None},
+        {S::Hard, Q::Disable, M::None},
+    };
+    RenderSettings settings;
+    for (const Row& r : rows) {
+        settings.shadows = r.quality;
+        EXPECT_EQ(ShadowMap::modeFor(directionalLight(r.light), settings), r.want)
+            << int(r.light) << " under " << int(r.quality);
+    }
+    for (Light::Type t : {Light::Type::Point, Light::Type::Spot}) {
+        Light l = directionalLight(S::Hard);
+        l.type = t;
+        settings.shadows = Q::All;
+        EXPECT_EQ(ShadowMap::modeFor(l, settings), M::None) << "point and spot lights cast none";
+    }
+    settings.shadowDistance = 0;
+    EXPECT_EQ(ShadowMap::modeFor(directionalLight(S::Hard), settings), M::None);
+}
+
+TEST(ShadowMap, ResolutionIsTheLightsOwnOrTheQualitys) {
+    using LR = Light::ShadowResolution;
+    using SR = RenderSettings::ShadowResolution;
+    struct Row {
+        LR light;
+        SR settings;
+        int want;
+    } rows[] = {
+        {LR::FromQuality, SR::Low, 512},  {LR::FromQuality, SR::Medium, 1024}, {LR::FromQuality, SR::High, 2048},
+        {LR::FromQuality, SR::VeryHigh, 4096}, {LR::Low, SR::VeryHigh, 512},   {LR::Medium, SR::Low, 1024},
+        {LR::High, SR::Low, 2048},        {LR::VeryHigh, SR::Low, 4096},
+    };
+    RenderSettings settings;
+    for (const Row& r : rows) {
+        Light l = directionalLight(S::Soft);
+        l.shadowResolution = r.light;
+        settings.shadowResolution = r.settings;
+        EXPECT_EQ(ShadowMap::resolutionFor(l, settings), r.want);
+    }
+}
+
+TEST(ShadowMap, LightMatrixCoversTheShadowDistanceInFrontOfTheCamera) {
+    Vec3 eye{10, 2, -5}, forward{0, 0, 1}, light = Vec3{0.3f, -0.8f, 0.5f}.normalized();
+    Mat4 m = ShadowMap::lightMatrix(light, eye, forward, 40, 1024);
+    auto inside = [&](Vec3 p) {
+        Vec3 c = m.transformPoint(p);
+        return std::fabs(c.x) <= 1 && std::fabs(c.y) <= 1 && c.z >= -1 && c.z <= 1;
+    };
+    EXPECT_TRUE(inside(eye));
+    EXPECT_TRUE(inside(eye + Vec3{0, 0, 35}));
+    EXPECT_TRUE(inside(eye + Vec3{12, -2, 20}));
+    EXPECT_TRUE(inside(eye + Vec3{0, 30, 20}));  // a tall caster above the box still casts into it
+    EXPECT_FALSE(inside(eye + Vec3{0, 0, 70}));
+    EXPECT_FALSE(inside(eye + Vec3{-40, 0, 20}));
+}
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;
+
+struct ShadowScene {
+    testing_support::TestWorld world;
+    Camera* cam = nullptr;
+    Light* sun = nullptr;
+    MeshRenderer* ground = nullptr;
+    MeshRenderer* block = nullptr;
+
+    MeshRenderer* box(const char* name, Vec3 at, Vec3 size, Color color) {
+        GameObject* g = world.scene().createObject(name);
+        g->transform().setPosition(at);
+        g->addComponent<MeshFilter>(MeshShapes::box(size));
+        auto m = std::make_shared<Material>(Shader::find(Shader::kStandard), name);
+        m->color = color;
+        auto* r = g->addComponent<MeshRenderer>();
+        r->setSharedMaterial(m);
+        return r;
+    }
+
+    ShadowScene() {
+        Scene& s = world.scene();
+        ground = box("Ground", {0, -0.1f, 0}, {60, 0.2f, 60}, {0.8f, 0.8f, 0.8f});
+        block = box("Block", {0, 1.5f, 0}, {1.5f, 3, 1.5f}, {0.8f, 0.3f, 0.2f});
+        GameObject* c = s.createObject("Main Camera");
+        c->setTag("MainCamera");
+        cam = c->addComponent<Camera>();
+        cam->fieldOfView = 45;
+        c->transform().setPosition({8, 8, -6});
+        c->transform().lookAt({0.5f, 0, 1});
+        GameObject* l = s.createObject("Sun");
+        l->transform().setEulerAngles({50, 30, 0});
+        sun = l->addComponent<Light>();
+        sun->type = Light::Type::Directional;
+        sun->intensity = 1;
+        sun->shadowResolution = Light::ShadowResolution::Low;
+        RenderSettings& rs = RenderSettings::of(world.engine());
+        rs.skyColor = {0.3f, 0.5f, 0.9f, 1};
+        rs.ambientColor = {0.2f, 0.2f, 0.2f, 1};
+        rs.shadowDistance = 40;
+    }
+
+    // Where the top of the block's shadow falls on the ground, and a ground point in full sun.
+    Vec3 shadowPoint() const {
+        Vec3 d = sun->transform().forward();
+        return Vec3{0, 3, 0} + d * (3 / -d.y);
+    }
+    static Vec3 litPoint() { return {3, 0, -1}; }
+    Vec3 across() const {
+        Vec3 d = sun->transform().forward();
+        return Vec3{d.z, 0, -d.x}.normalized();
+    }
+};
+
+float brightness(const std::vector<uint8_t>& pixels, const Camera& cam, Vec3 world) {
+    Vec3 v = cam.worldToViewportPoint(world, float(kWidth) / kHeight);
+    int x = std::clamp(int(v.x * kWidth), 0, kWidth - 1), y = std::clamp(int(v.y * kHeight), 0, kHeight - 1);
+    const uint8_t* p = &pixels[size_t((y * kWidth + x) * 4)];
+    return (p[0] + p[1] + p[2]) / (3 * 255.0f);
+}
+
+// Ground pixels along a line across the shadow whose brightness lies well between shadow and sun: the blur.
+int penumbraPixels(const std::vector<uint8_t>& pixels, const ShadowScene& s, float dark, float lit) {
+    std::set<std::pair<int, int>> seen;
+    int count = 0;
+    for (int i = 0; i <= 800; ++i) {
+        Vec3 p = s.shadowPoint() + s.across() * (-3.0f + 6.0f * float(i) / 800.0f);
+        Vec3 v = s.cam->worldToViewportPoint(p, float(kWidth) / kHeight);
+        auto px = std::make_pair(int(v.x * kWidth), int(v.y * kHeight));
+        if (!seen.insert(px).second) continue;
+        float b = brightness(pixels, *s.cam, p);
+        count += b > dark + 0.2f * (lit - dark) && b < lit - 0.2f * (lit - dark);
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST(GLRenderer, ShadowMapScreenshotsOfABoxInTheSun) {
+    testing_support::GlTestWindow window(kWidth, kHeight);
+    if (window.xvfbMissing()) GTEST_SKIP() << window.problem();
+    ASSERT_EQ(window.problem(), "");
+    ShadowScene s;
+    RenderSettings& rs = RenderSettings::of(s.world.engine());
+    GLRenderer renderer;
+    ASSERT_TRUE(renderer.initialize());
+    auto shot = [&](const char* name) {
+        renderer.render(s.world.scene(), kWidth, kHeight);
+        auto pixels = window.readPixels();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << name;
+        window.savePng(pixels, (std::filesystem::temp_directory_path() / (std::string("shadow_") + name + ".png")).string());
+        return pixels;
+    };
+
+    s.sun->shadows = S::None;
+    auto none = shot("none");
+    const float lit = brightness(none, *s.cam, ShadowScene::litPoint());
+    EXPECT_GT(lit, 0.5f);
+    EXPECT_NEAR(brightness(none, *s.cam, s.shadowPoint()), lit, 0.03f) << "no shadow without the light's shadows";
+
+    s.sun->shadows = S::Hard;
+    auto hard = shot("hard");
+    const float dark = brightness(hard, *s.cam, s.shadowPoint());
+    EXPECT_LT(dark, lit * 0.5f);
+    EXPECT_NEAR(brightness(hard, *s.cam, ShadowScene::litPoint()), lit, 0.03f);
+
+    s.sun->shadows = S::Soft;
+    auto soft = shot("soft");
+    EXPECT_NEAR(brightness(soft, *s.cam, s.shadowPoint()), dark, 0.05f);
+    EXPECT_GT(penumbraPixels(soft, s, dark, lit), penumbraPixels(hard, s, dark, lit) + 3) << "soft edges are blurred";
+
+    rs.shadows = Q::HardOnly;
+    EXPECT_TRUE(shot("soft_as_hard") == hard) << "HardOnly draws soft shadows as hard ones";
+
+    rs.shadows = Q::Disable;
+    auto disabled = shot("disabled");
+    EXPECT_NEAR(brightness(disabled, *s.cam, s.shadowPoint()), lit, 0.03f);
+
+    rs.shadows = Q::All;
+    s.block->castShadows = false;
+    EXPECT_NEAR(brightness(shot("no_caster"), *s.cam, s.shadowPoint()), lit, 0.03f);
+    s.block->castShadows = true;
+    s.ground->receiveShadows = false;
+    EXPECT_NEAR(brightness(shot("no_receiver"), *s.cam, s.shadowPoint()), lit, 0.03f);
+}
