@@ -98,7 +98,9 @@ void WeatherSystem::awake() {
     weather_ = start;
     if (!weatherTypes.empty()) parameters_ = weatherTypes[size_t(weather_)].parameters;
     flashes_.reseed(lightningSeed);
+}
 
+void WeatherSystem::onEnable() {
     RenderSettings& rs = RenderSettings::of(engine());
     saved_ = {rs.skyColor, rs.ambientColor, rs.fogColor, rs.fog, rs.fogMode, rs.fogDensity, rs.sun};
     captured_ = true;
@@ -116,7 +118,9 @@ void WeatherSystem::update() {
     applyLook(dt);
 }
 
-void WeatherSystem::onDestroy() {
+void WeatherSystem::onDestroy() { hourChanged.removeAll(); }
+
+void WeatherSystem::onDisable() {
     if (!captured_) return;
     RenderSettings& rs = RenderSettings::of(engine());
     rs.skyColor = saved_.skyColor;
@@ -127,7 +131,6 @@ void WeatherSystem::onDestroy() {
     rs.fogDensity = saved_.fogDensity;
     rs.sun = saved_.sun;
     SkyDrawing::of(engine()) = SkyDrawing();
-    hourChanged.removeAll();
     captured_ = false;
 }
 

@@ -5,6 +5,7 @@
 // frame it aims its sun and moon lights, sets the render settings' sky, ambient light, fog and sun (putting the
 // settings' own values back when it is destroyed), fills the sky drawing values, moves the rain around the main
 // camera and flashes its lightning light in storms. Found by type in the scene; there is no static instance.
+// Only one copy should exist at a time: each keeps the render settings it found when it was enabled.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -84,8 +85,12 @@ public:
     static std::vector<WeatherType> defaultWeatherTypes();
 
     void awake() override;
+    // The render settings' own sky, ambient light, fog and sun are kept while the system is enabled and put back
+    // when it is disabled or destroyed; the sky drawing is switched off with them.
+    void onEnable() override;
     void start() override;
     void update() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:

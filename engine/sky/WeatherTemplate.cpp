@@ -28,7 +28,8 @@ ParticleSystem* rainParticles(Scene& scene, GameObject* parent) {
     p->spread = 0.04f;
     p->gravity = {0, 0, 0};
     p->startLifetime = 1.0f;
-    p->startSize = 0.09f;
+    p->startSize = 0.03f;
+    p->velocityStretch = 0.05f;
     p->endSizeFactor = 1;
     p->startColor = {0.8f, 0.85f, 0.95f, 0.9f};
     p->maxParticles = 4000;

@@ -482,15 +482,28 @@ struct GLRenderer::Impl {
         }
     }
 
+    // A particle drawn from where it was `seconds` ago to where it is, as wide as its size, facing the eye.
+    void streak(const ParticleSystem::Particle& p, float seconds) {
+        Vec3 tail = p.position - p.velocity * seconds;
+        Vec3 side = cross(p.position - tail, eye - p.position).normalized() * (p.size * 0.5f);
+        Color faded{p.color.r, p.color.g, p.color.b, 0};
+        quad(tail - side, p.position - side, p.position + side, tail + side, faded, p.color);
+    }
+
     void drawParticles(Scene& scene, const Camera& cam) {
         Vec3 right = cam.transform().right(), up = cam.transform().up();
         for (ParticleSystem* ps : scene.findObjectsOfType<ParticleSystem>()) {
             if (!ps->enabled() || !cam.drawsLayer(ps->gameObject().layer()) || ps->particles().empty()) continue;
+            const bool streaks = ps->velocityStretch > 0;
             for (const auto& p : ps->particles()) {
+                if (streaks) {
+                    streak(p, ps->velocityStretch);
+                    continue;
+                }
                 Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
                 quad(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.color, p.color);
             }
-            flushFx(ps->sharedMaterial().get(), true);
+            flushFx(ps->sharedMaterial().get(), !streaks);
         }
     }
 

@@ -285,3 +285,19 @@ TEST_F(WeatherSystemTest, DestroyingTheCopyPutsBackTheSettingsAndTheScenesSun) {
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log.hours.empty());
 }
+
+TEST_F(WeatherSystemTest, HidingTheCopyShowsTheStaticSkyUntilItIsShownAgain) {
+    RenderSettings& rs = RenderSettings::of(world.engine());
+    rs.skyColor = {0.1f, 0.2f, 0.3f, 1};
+    WeatherSystem* w = copy(12, 0, "Cloudy");
+    world.runFrames(1);
+    EXPECT_TRUE(SkyDrawing::of(world.engine()).active);
+    w->gameObject().setActive(false);
+    EXPECT_FALSE(SkyDrawing::of(world.engine()).active);
+    EXPECT_EQ(rs.skyColor, (Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_FALSE(rs.sun);
+    w->gameObject().setActive(true);
+    world.runFrames(1);
+    EXPECT_TRUE(SkyDrawing::of(world.engine()).active);
+    EXPECT_EQ(rs.sun.get(), w->sun.get());
+}
