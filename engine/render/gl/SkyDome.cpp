@@ -16,7 +16,7 @@ float cloudDensity(vec2 p) {
     vec2 uv = (p + uCloudMove.xy) * uCloud.z / uCloudMove.zw;
     float n = texture(uCloudTex, uv).r * 0.75 + texture(uCloudTex, uv * 3.1 + 0.37).r * 0.25;
     float threshold = mix(0.72, 0.2, uCloud.x);
-    return clamp((n - threshold) * uCloud.y * 3.0, 0.0, 1.0);
+    return clamp((n - threshold) * uCloud.y * 3.0, 0.0, 1.0) * clamp(uCloud.x * 20.0, 0.0, 1.0);  // no cover, no cloud
 }
 )";
 

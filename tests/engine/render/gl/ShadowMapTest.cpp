@@ -8,19 +8,18 @@
 #include <set>
 #include <string>
 
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/ShadowMap.h"
-#include "tests/common/TestWorld.h"
 #include "tests/engine/render/gl/GlTestWindow.h"
+#include "tests/engine/render/gl/LitBoxScene.h"
 
 using namespace engine;
+using testing_support::brightness;
+using testing_support::kHeight;
+using testing_support::kWidth;
+using testing_support::LitBoxScene;
 
 namespace {
 
@@ -101,69 +100,8 @@ TEST(ShadowMap, LightMatrixCoversTheShadowDistanceInFrontOfTheCamera) {
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 240;
-
-struct ShadowScene {
-    testing_support::TestWorld world;
-    Camera* cam = nullptr;
-    Light* sun = nullptr;
-    MeshRenderer* ground = nullptr;
-    MeshRenderer* block = nullptr;
-
-    MeshRenderer* box(const char* name, Vec3 at, Vec3 size, Color color) {
-        GameObject* g = world.scene().createObject(name);
-        g->transform().setPosition(at);
-        g->addComponent<MeshFilter>(MeshShapes::box(size));
-        auto m = std::make_shared<Material>(Shader::find(Shader::kStandard), name);
-        m->color = color;
-        auto* r = g->addComponent<MeshRenderer>();
-        r->setSharedMaterial(m);
-        return r;
-    }
-
-    ShadowScene() {
-        Scene& s = world.scene();
-        ground = box("Ground", {0, -0.1f, 0}, {60, 0.2f, 60}, {0.8f, 0.8f, 0.8f});
-        block = box("Block", {0, 1.5f, 0}, {1.5f, 3, 1.5f}, {0.8f, 0.3f, 0.2f});
-        GameObject* c = s.createObject("Main Camera");
-        c->setTag("MainCamera");
-        cam = c->addComponent<Camera>();
-        cam->fieldOfView = 45;
-        c->transform().setPosition({8, 8, -6});
-        c->transform().lookAt({0.5f, 0, 1});
-        GameObject* l = s.createObject("Sun");
-        l->transform().setEulerAngles({50, 30, 0});
-        sun = l->addComponent<Light>();
-        sun->type = Light::Type::Directional;
-        sun->intensity = 1;
-        sun->shadowResolution = Light::ShadowResolution::Low;
-        RenderSettings& rs = RenderSettings::of(world.engine());
-        rs.skyColor = {0.3f, 0.5f, 0.9f, 1};
-        rs.ambientColor = {0.2f, 0.2f, 0.2f, 1};
-        rs.shadowDistance = 40;
-    }
-
-    // Where the top of the block's shadow falls on the ground, and a ground point in full sun.
-    Vec3 shadowPoint() const {
-        Vec3 d = sun->transform().forward();
-        return Vec3{0, 3, 0} + d * (3 / -d.y);
-    }
-    static Vec3 litPoint() { return {3, 0, -1}; }
-    Vec3 across() const {
-        Vec3 d = sun->transform().forward();
-        return Vec3{d.z, 0, -d.x}.normalized();
-    }
-};
-
-float brightness(const std::vector<uint8_t>& pixels, const Camera& cam, Vec3 world) {
-    Vec3 v = cam.worldToViewportPoint(world, float(kWidth) / kHeight);
-    int x = std::clamp(int(v.x * kWidth), 0, kWidth - 1), y = std::clamp(int(v.y * kHeight), 0, kHeight - 1);
-    const uint8_t* p = &pixels[size_t((y * kWidth + x) * 4)];
-    return (p[0] + p[1] + p[2]) / (3 * 255.0f);
-}
-
 // Ground pixels along a line across the shadow whose brightness lies well between shadow and sun: the blur.
-int penumbraPixels(const std::vector<uint8_t>& pixels, const ShadowScene& s, float dark, float lit) {
+int penumbraPixels(const std::vector<uint8_t>& pixels, const LitBoxScene& s, float dark, float lit) {
     std::set<std::pair<int, int>> seen;
     int count = 0;
     for (int i = 0; i <= 800; ++i) {
@@ -183,21 +121,15 @@ TEST(GLRenderer, ShadowMapScreenshotsOfABoxInTheSun) {
     testing_support::GlTestWindow window(kWidth, kHeight);
     if (window.xvfbMissing()) GTEST_SKIP() << window.problem();
     ASSERT_EQ(window.problem(), "");
-    ShadowScene s;
+    LitBoxScene s;
     RenderSettings& rs = RenderSettings::of(s.world.engine());
     GLRenderer renderer;
     ASSERT_TRUE(renderer.initialize());
-    auto shot = [&](const char* name) {
-        renderer.render(s.world.scene(), kWidth, kHeight);
-        auto pixels = window.readPixels();
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << name;
-        window.savePng(pixels, (std::filesystem::temp_directory_path() / (std::string("shadow_") + name + ".png")).string());
-        return pixels;
-    };
+    auto shot = [&](const char* name) { return s.render(renderer, window, std::string("shadow_") + name); };
 
     s.sun->shadows = S::None;
     auto none = shot("none");
-    const float lit = brightness(none, *s.cam, ShadowScene::litPoint());
+    const float lit = brightness(none, *s.cam, LitBoxScene::litPoint());
     EXPECT_GT(lit, 0.5f);
     EXPECT_NEAR(brightness(none, *s.cam, s.shadowPoint()), lit, 0.03f) << "no shadow without the light's shadows";
 
@@ -205,7 +137,7 @@ TEST(GLRenderer, ShadowMapScreenshotsOfABoxInTheSun) {
     auto hard = shot("hard");
     const float dark = brightness(hard, *s.cam, s.shadowPoint());
     EXPECT_LT(dark, lit * 0.5f);
-    EXPECT_NEAR(brightness(hard, *s.cam, ShadowScene::litPoint()), lit, 0.03f);
+    EXPECT_NEAR(brightness(hard, *s.cam, LitBoxScene::litPoint()), lit, 0.03f);
 
     s.sun->shadows = S::Soft;
     auto soft = shot("soft");
