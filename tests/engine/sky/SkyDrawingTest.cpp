@@ -99,3 +99,31 @@ TEST_F(SkyDrawingTest, RainFallsAroundTheMainCameraOnlyWhenItRains) {
     EXPECT_FALSE(rain->emission.enabled);
     EXPECT_TRUE(rain->particles().empty());
 }
+
+TEST_F(SkyDrawingTest, SwitchesAndFlashesReachTheDrawing) {
+    WeatherSystem* w = copy(15, 0, "Storm");
+    SkyDrawing& sky = SkyDrawing::of(world.engine());
+    w->cloudShadows = false;
+    w->getComponent<WeatherManager>()->setSunShafts(false);
+    world.runFrames(1);
+    EXPECT_FALSE(sky.cloudShadows);
+    EXPECT_FALSE(sky.sunShafts);
+    w->cloudShadows = true;
+    w->sunShafts = true;
+    world.runFrames(1);
+    EXPECT_TRUE(sky.cloudShadows);
+    EXPECT_TRUE(sky.sunShafts);
+    EXPECT_GT(sky.cloudCover, 0.9f);
+
+    float brightest = 0, ambientAtFlash = 0;
+    const float calmAmbient = RenderSettings::of(world.engine()).ambientColor.g;
+    for (int i = 0; i < 64 * 60; ++i) {
+        world.runFrames(1);
+        if (sky.lightningFlash > brightest) {
+            brightest = sky.lightningFlash;
+            ambientAtFlash = RenderSettings::of(world.engine()).ambientColor.g;
+        }
+    }
+    EXPECT_EQ(brightest, 1.0f);
+    EXPECT_GT(ambientAtFlash, calmAmbient + 0.3f);
+}
