@@ -157,4 +157,13 @@ TEST(GLRenderer, ShadowMapScreenshotsOfABoxInTheSun) {
     s.block->castShadows = true;
     s.ground->receiveShadows = false;
     EXPECT_NEAR(brightness(shot("no_receiver"), *s.cam, s.shadowPoint()), lit, 0.03f);
+
+    // Drawn offscreen for multi-sampling and render scale, the shadow pass puts back the target it found.
+    s.ground->receiveShadows = true;
+    s.sun->shadows = S::Hard;
+    rs.setMsaa(4);
+    rs.setRenderScale(0.75f);
+    auto offscreen = shot("offscreen");
+    EXPECT_NEAR(brightness(offscreen, *s.cam, s.shadowPoint()), dark, 0.05f);
+    EXPECT_NEAR(brightness(offscreen, *s.cam, LitBoxScene::litPoint()), lit, 0.03f);
 }
