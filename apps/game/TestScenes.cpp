@@ -4,6 +4,7 @@
 #include "apps/game/testscenes/VehicleScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/FigureScene.h"
+#include "apps/game/testscenes/SkyScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
 
 namespace {
@@ -14,6 +15,9 @@ const TestScene kTestScenes[] = {
     {"truck", buildTruckScene},
     {"vehicle", buildVehicleScene},
     {"figure", buildFigureScene},
+    {"sky-day", buildSkyDayScene},
+    {"sky-night", buildSkyNightScene},
+    {"sky-storm", buildSkyStormScene},
 };
 }  // namespace
 

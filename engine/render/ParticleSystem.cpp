@@ -34,6 +34,8 @@ void ParticleSystem::emit() {
     if (int(particles_.size()) >= maxParticles) return;
     Particle p;
     p.position = transform().position();
+    if (emitBox != Vec3::zero())
+        p.position += Vec3{(random01() - 0.5f) * emitBox.x, (random01() - 0.5f) * emitBox.y, (random01() - 0.5f) * emitBox.z};
     Vec3 jitter{random01() - 0.5f, random01() - 0.5f, random01() - 0.5f};
     p.velocity = transform().forward() * startSpeed + jitter * (2 * spread * startSpeed);
     p.lifetime = std::max(startLifetime, 1e-3f);

@@ -38,6 +38,8 @@ public:
     float spread = 0.3f;        // random velocity added, as a fraction of startSpeed
     Vec3 gravity{0, 0.5f, 0};   // metres per second squared (smoke rises)
     int maxParticles = 200;
+    Vec3 emitBox;               // metres: particles start anywhere in this box, centred on the object, world axes
+    float velocityStretch = 0;  // seconds: above 0 a particle is drawn as a streak this much of its travel long
     Emission emission;
 
     void play();

@@ -247,3 +247,48 @@ TEST(GameWindow, FigureSceneShowsTheFigureWalking) {
     EXPECT_GT(legsDiffer, 400);
     EXPECT_FALSE(near(at(quarter, 160, 180), sky, 6));  // the chest, in the middle above the hips
 }
+
+TEST(GameWindow, SkyScenesShowDaylightANightSkyWithMoonAndStarsAndAStormSky) {
+    auto topBand = [](const engine::Picture& p, int& r, int& g, int& b) {
+        long sr = 0, sg = 0, sb = 0, n = 0;
+        for (int y = p.height - 30; y < p.height; ++y)
+            for (int x = 0; x < p.width; x += 3, ++n) {
+                Pixel q = at(p, x, y);
+                sr += q.r, sg += q.g, sb += q.b;
+            }
+        r = int(sr / n), g = int(sg / n), b = int(sb / n);
+    };
+    int r = 0, g = 0, b = 0;
+
+    engine::Picture day;
+    screenshotOf("sky-day", "1", 480, 270, day);
+    if (HasFatalFailure() || IsSkipped()) return;
+    topBand(day, r, g, b);
+    EXPECT_GT(b, r + 60) << r << " " << g << " " << b;  // a clear blue sky overhead
+    EXPECT_GT(b, 170);
+    const int dayBlue = b;
+
+    engine::Picture night;
+    screenshotOf("sky-night", "1", 480, 270, night);
+    if (HasFatalFailure()) return;
+    topBand(night, r, g, b);
+    EXPECT_LT(r + g + b, 3 * 30) << r << " " << g << " " << b;
+    int moon = 0, stars = 0;
+    for (int y = night.height / 2; y < night.height; ++y)
+        for (int x = 1; x + 1 < night.width; ++x) {
+            Pixel q = at(night, x, y);
+            if (q.r + q.g + q.b < 3 * 140) continue;
+            bool alone = at(night, x - 1, y).r < q.r - 40 && at(night, x + 1, y).r < q.r - 40;
+            (alone ? stars : moon) += 1;
+        }
+    EXPECT_GT(moon, 30) << "the moon's disc";
+    EXPECT_GT(stars, 20) << "stars";
+
+    engine::Picture storm;
+    screenshotOf("sky-storm", "2", 480, 270, storm);
+    if (HasFatalFailure()) return;
+    topBand(storm, r, g, b);
+    EXPECT_LT(b, dayBlue - 60) << "dark clouds, not the blue sky";
+    EXPECT_LT(std::abs(r - b), 30) << r << " " << g << " " << b;  // grey
+    EXPECT_GT(r, 40);
+}

@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/image/Texture.h"
 #include "engine/render/Camera.h"
@@ -19,6 +18,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gl/GLSkinning.h"
+#include "engine/render/SkyDrawing.h"
+#include "engine/render/gl/GLProgram.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/SkyDome.h"
 
 namespace engine {
 namespace {
@@ -61,7 +64,15 @@ uniform vec2 uSpotCos;     // cosines of the outer and inner half angles
 uniform vec3 uEye;
 uniform vec4 uFog;         // x mode (0 off, 1 linear, 2 exp, 3 exp2), y density, z start, w end
 uniform vec3 uFogColor;
+uniform float uCloudShadow;  // share of the sunlight a dense cloud overhead takes away; 0 off
 out vec4 fragColor;
+float sunReaches(vec3 world, vec3 n) {
+    float s = shadowLight(world, n);
+    vec3 toSun = -uSunDir;
+    if (uCloudShadow > 0.0 && toSun.y > 0.02)
+        s *= 1.0 - uCloudShadow * cloudDensity(world.xz + toSun.xz * (uCloud.w - world.y) / toSun.y);
+    return s;
+}
 float falloff(float d, float range) {
     float t = clamp(1.0 - d / range, 0.0, 1.0);
     return t * t;
@@ -71,7 +82,7 @@ void main() {
     vec3 c = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
-        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0) * sunReaches(vWorld, n);
         if (uPoint.w > 0.0) {
             vec3 d = uPoint.xyz - vWorld;
             light += uPointColor * max(dot(n, normalize(d)), 0.0) * falloff(length(d), uPoint.w);
@@ -124,46 +135,7 @@ void main() {
 }
 )";
 
-std::string header() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
-}
-
-GLuint compile(GLenum type, const char* src) {
-    GLuint s = glCreateShader(type);
-    std::string full = header() + src;
-    const char* p = full.c_str();
-    glShaderSource(s, 1, &p, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::error("Shader compile failed: ", log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-GLuint link(const char* vs, const char* fs) {
-    GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
-    if (!v || !f) return 0;
-    GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::error("Shader link failed");
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
+GLuint link(const std::string& vs, const std::string& fs) { return linkProgram(vs, fs); }
 
 struct GpuMesh {
     std::weak_ptr<Mesh> source;
@@ -187,6 +159,8 @@ struct Draw {
     const Material* material;
     float distance;
     int palette = -1;  // index of this draw's bone matrices in the frame's palettes, or -1 when unskinned
+    bool castShadows = true;
+    bool receiveShadows = true;
 };
 
 }  // namespace
@@ -232,6 +206,8 @@ struct GLRenderer::Impl {
     Target multisampled, scaled;
     GLSkinning skinning;
     std::vector<std::vector<Mat4>> palettes;  // per skinned renderer drawn this frame
+    ShadowMap shadowMap;
+    SkyDome skyDome;
 
     // Per frame.
     RenderSettings* settings = nullptr;
@@ -378,18 +354,8 @@ struct GLRenderer::Impl {
         Color a = settings->ambientColor;
         glUniform3f(loc(lit, "uAmbient"), a.r, a.g, a.b);
 
-        Light* sun = settings->sun.get();
-        points.clear();
-        spots.clear();
-        for (Light* l : scene.findObjectsOfType<Light>()) {
-            if (!l->enabled() || !cam.drawsLayer(l->gameObject().layer())) continue;
-            if (l->type == Light::Type::Point) points.push_back(l);
-            if (l->type == Light::Type::Spot) spots.push_back(l);
-            if (l->type == Light::Type::Directional && !settings->sun &&
-                (!sun || l->intensity > sun->intensity))
-                sun = l;
-        }
-        if (sun && sun->enabled() && sun->gameObject().activeInHierarchy()) {
+        Light* sun = pickSun(scene, cam);
+        if (sun) {
             Vec3 d = sun->transform().forward();
             glUniform3f(loc(lit, "uSunDir"), d.x, d.y, d.z);
             glUniform3f(loc(lit, "uSunColor"), sun->color.r * sun->intensity, sun->color.g * sun->intensity,
@@ -405,6 +371,39 @@ struct GLRenderer::Impl {
         glUniform4f(loc(lit, "uFog"), mode, settings->fogDensity, settings->fogStartDistance, settings->fogEndDistance);
         Color f = settings->fogColor;
         glUniform3f(loc(lit, "uFogColor"), f.r, f.g, f.b);
+        shadowMap.bind(lit, 1);
+        const SkyDrawing& sky = SkyDrawing::of(scene.engine());
+        SkyDome::bindClouds(lit, sky, sky.active ? texture(sky.cloudTexture.get()) : white, 2);
+        glUniform1f(loc(lit, "uCloudShadow"), sky.active && sky.cloudShadows ? sky.cloudShadowStrength : 0.0f);
+    }
+
+    // The directional light that lights the scene (the render settings' sun, else the brightest enabled one),
+    // or null when it is off; also gathers the point and spot lights the camera sees.
+    Light* pickSun(Scene& scene, const Camera& cam) {
+        Light* sun = settings->sun.get();
+        points.clear();
+        spots.clear();
+        for (Light* l : scene.findObjectsOfType<Light>()) {
+            if (!l->enabled() || !cam.drawsLayer(l->gameObject().layer())) continue;
+            if (l->type == Light::Type::Point) points.push_back(l);
+            if (l->type == Light::Type::Spot) spots.push_back(l);
+            if (l->type == Light::Type::Directional && !settings->sun &&
+                (!sun || l->intensity > sun->intensity))
+                sun = l;
+        }
+        return sun && sun->enabled() && sun->gameObject().activeInHierarchy() ? sun : nullptr;
+    }
+
+    // Depth from the sun for every shadow caster among the opaque draws (point and spot lights cast none).
+    void drawShadowMap(Scene& scene, const Camera& cam, const std::vector<Draw>& opaque) {
+        if (!shadowMap.begin(pickSun(scene, cam), *settings, eye, cam.transform().forward())) return;
+        for (const Draw& d : opaque)
+            if (d.castShadows) {
+                skinning.use(shadowMap.program(), d.palette >= 0 ? &palettes[size_t(d.palette)] : nullptr);
+                shadowMap.drawCaster(d.model, upload(d.keep).vao, GLsizei(d.sub.indexCount),
+                                     uintptr_t(d.sub.indexStart) * sizeof(uint32_t));
+            }
+        shadowMap.end();
     }
 
     void collect(Scene& scene, const Camera& cam, std::vector<Draw>& opaque, std::vector<Draw>& transparent) {
@@ -422,7 +421,8 @@ struct GLRenderer::Impl {
                 if (slots.empty()) return;
                 const Material* m = slots[std::min(i, slots.size() - 1)].get();
                 if (!m) continue;
-                (m->transparent() ? transparent : opaque).push_back({mesh.get(), mesh, model, pos, sub, m, dist, palette});
+                (m->transparent() ? transparent : opaque)
+                    .push_back({mesh.get(), mesh, model, pos, sub, m, dist, palette, r.castShadows, r.receiveShadows});
             }
         };
         for (MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>())
@@ -450,6 +450,7 @@ struct GLRenderer::Impl {
             skinning.use(lit, d.palette >= 0 ? &palettes[size_t(d.palette)] : nullptr);
             bindMaterialTexture(kind == Shader::Kind::Error ? nullptr : m);
             setLights(d.position);
+            ShadowMap::setReceives(lit, d.receiveShadows);
             glDrawElements(GL_TRIANGLES, GLsizei(d.sub.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(uintptr_t(d.sub.indexStart) * sizeof(uint32_t)));
             ++draws;
@@ -497,20 +498,39 @@ struct GLRenderer::Impl {
         }
     }
 
+    // A particle drawn from where it was `seconds` ago to where it is, as wide as its size, facing the eye.
+    void streak(const ParticleSystem::Particle& p, float seconds) {
+        Vec3 tail = p.position - p.velocity * seconds;
+        Vec3 side = cross(p.position - tail, eye - p.position).normalized() * (p.size * 0.5f);
+        Color faded{p.color.r, p.color.g, p.color.b, 0};
+        quad(tail - side, p.position - side, p.position + side, tail + side, faded, p.color);
+    }
+
     void drawParticles(Scene& scene, const Camera& cam) {
         Vec3 right = cam.transform().right(), up = cam.transform().up();
         for (ParticleSystem* ps : scene.findObjectsOfType<ParticleSystem>()) {
             if (!ps->enabled() || !cam.drawsLayer(ps->gameObject().layer()) || ps->particles().empty()) continue;
+            const bool streaks = ps->velocityStretch > 0;
             for (const auto& p : ps->particles()) {
+                if (streaks) {
+                    streak(p, ps->velocityStretch);
+                    continue;
+                }
                 Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
                 quad(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.color, p.color);
             }
-            flushFx(ps->sharedMaterial().get(), true);
+            flushFx(ps->sharedMaterial().get(), !streaks);
         }
     }
 
     // The current camera's view into the bound framebuffer of the given size.
     void drawWorld(Scene& scene, int width, int height);
+
+    void drawSky(const SkyDrawing& sky, const Camera& cam, float aspect) {
+        float tanY = std::tan(cam.fieldOfView * 0.5f * kDeg2Rad);
+        GLuint clouds = texture(sky.cloudTexture.get());
+        skyDome.draw(sky, clouds, eye, cam.transform().rotation(), {tanY * aspect, tanY});
+    }
 };
 
 GLRenderer::GLRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -520,9 +540,11 @@ GLRenderer::~GLRenderer() = default;  // GL objects go with the context the wind
 bool GLRenderer::initialize() {
     Impl& i = *impl_;
     const std::string litVertex = std::string(GLSkinning::glsl()) + kLitVertex;
-    i.lit = link(litVertex.c_str(), kLitFragment);
+    i.lit = link(litVertex, std::string(ShadowMap::fragmentGlsl()) + SkyDome::cloudGlsl() + kLitFragment);
     i.fx = link(kFxVertex, kFxFragment);
-    if (!i.lit || !i.fx || !i.skinning.attach(i.lit)) return false;
+    if (!i.lit || !i.fx || !i.skinning.attach(i.lit) || !i.shadowMap.initialize() ||
+        !i.skinning.attach(i.shadowMap.program()) || !i.skyDome.initialize())
+        return false;
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &i.white);
     glBindTexture(GL_TEXTURE_2D, i.white);
@@ -545,14 +567,22 @@ bool GLRenderer::initialize() {
 void GLRenderer::Impl::drawWorld(Scene& scene, int width, int height) {
     Impl& i = *this;
     Camera* cam = Camera::current(scene);
+    std::vector<Draw> opaque, transparent;
+    if (cam) {
+        i.eye = cam->transform().position();
+        i.collect(scene, *cam, opaque, transparent);
+        i.drawShadowMap(scene, *cam, opaque);
+    }
     glViewport(0, 0, width, height);
     Color sky = cam && cam->clearFlags == Camera::ClearFlags::SolidColor ? cam->backgroundColor : i.settings->skyColor;
     glClearColor(sky.r, sky.g, sky.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!cam) return;
+    const SkyDrawing& dynamicSky = SkyDrawing::of(scene.engine());
+    if (dynamicSky.active && cam->clearFlags == Camera::ClearFlags::Skybox)
+        drawSky(dynamicSky, *cam, float(width) / float(height));
 
-    i.eye = cam->transform().position();
     i.viewProj = cam->projectionMatrix(float(width) / float(height)) * cam->viewMatrix();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -561,8 +591,6 @@ void GLRenderer::Impl::drawWorld(Scene& scene, int width, int height) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
-    std::vector<Draw> opaque, transparent;
-    i.collect(scene, *cam, opaque, transparent);
     i.frameUniforms(scene, *cam);
     i.drawMeshes(opaque);
     glEnable(GL_BLEND);

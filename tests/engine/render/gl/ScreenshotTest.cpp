@@ -3,20 +3,15 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "engine/assets/AssimpModelLoader.h"
-#include "engine/image/Picture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/render/gl/Xvfb.h"
+#include "tests/engine/render/gl/GlTestWindow.h"
 #include "tools/fbxgen/ModelWriter.h"
 #include "tools/fbxgen/StockModels.h"
 
@@ -26,23 +21,12 @@ namespace {
 
 constexpr int kWidth = 320, kHeight = 240;
 
-std::vector<uint8_t> renderAndRead(GLRenderer& renderer, Scene& scene) {
+std::vector<uint8_t> renderAndRead(GLRenderer& renderer, Scene& scene, const testing_support::GlTestWindow& window) {
     renderer.render(scene, kWidth, kHeight);
     EXPECT_GT(renderer.lastDrawCount(), 10);
-    std::vector<uint8_t> pixels(size_t(kWidth * kHeight * 4));
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    auto pixels = window.readPixels();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     return pixels;
-}
-
-void savePng(const std::vector<uint8_t>& pixels, const char* file) {
-    // GL rows run bottom up; the PNG top down.
-    std::vector<uint8_t> flipped(pixels.size());
-    for (int y = 0; y < kHeight; ++y)
-        std::copy_n(pixels.begin() + std::ptrdiff_t(y * kWidth * 4), kWidth * 4,
-                    flipped.begin() + std::ptrdiff_t((kHeight - 1 - y) * kWidth * 4));
-    auto png = encodePng(flipped.data(), kWidth, kHeight).valueOr({});
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }
 
 void expectLitTruck(const std::vector<uint8_t>& pixels, const Camera& cam) {
@@ -65,19 +49,9 @@ void expectLitTruck(const std::vector<uint8_t>& pixels, const Camera& cam) {
 }  // namespace
 
 TEST(GLRenderer, ScreenshotShowsLitTruckWhereTheCameraLooks) {
-    testing_support::Xvfb x;
-    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not available";
-    setenv("DISPLAY", x.display().c_str(), 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("truck", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    ASSERT_TRUE(window) << SDL_GetError();
-    SDL_GLContext ctx = SDL_GL_CreateContext(window);
-    ASSERT_TRUE(ctx) << SDL_GetError();
+    testing_support::GlTestWindow window(kWidth, kHeight);
+    if (window.xvfbMissing()) GTEST_SKIP() << window.problem();
+    ASSERT_EQ(window.problem(), "");
 
     testing_support::TestWorld world;
     testing_support::TempDir dir;
@@ -118,16 +92,13 @@ TEST(GLRenderer, ScreenshotShowsLitTruckWhereTheCameraLooks) {
         SCOPED_TRACE("msaa " + std::to_string(row.msaa) + ", render scale " + std::to_string(row.renderScale));
         settings.setMsaa(row.msaa);
         settings.setRenderScale(row.renderScale);
-        auto pixels = renderAndRead(renderer, s);
+        auto pixels = renderAndRead(renderer, s, window);
         expectLitTruck(pixels, *cam);
         if (plain.empty()) {
             plain = pixels;
-            savePng(pixels, (std::filesystem::temp_directory_path() / "truck_screenshot.png").c_str());  // to look at
+            window.savePng(pixels, (std::filesystem::temp_directory_path() / "truck_screenshot.png").string());  // to look at
         } else {
             EXPECT_TRUE(pixels != plain) << "the frame is the plain one";
         }
     }
-    SDL_GL_DeleteContext(ctx);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
 }

@@ -1,0 +1,44 @@
+#pragma once
+// A GL 3.3 core window on a private Xvfb display, for tests that draw and read back pixels. Xvfb is started on
+// a free display (it writes the number to a pipe once it accepts clients) and stopped when the object goes.
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace testing_support {
+
+class GlTestWindow {
+public:
+    GlTestWindow(int width, int height);
+    ~GlTestWindow();
+    GlTestWindow(const GlTestWindow&) = delete;
+    GlTestWindow& operator=(const GlTestWindow&) = delete;
+
+    // Empty when the window is ready; else why not (a missing Xvfb is a reason to skip, not to fail).
+    const std::string& problem() const { return problem_; }
+    bool xvfbMissing() const { return xvfbMissing_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // The bound framebuffer's RGBA pixels, rows bottom up as GL gives them.
+    std::vector<uint8_t> readPixels() const;
+    // Writes the pixels as a PNG, top row first.
+    void savePng(const std::vector<uint8_t>& pixels, const std::string& file) const;
+
+private:
+    void startXvfb();
+
+    int width_, height_;
+    pid_t xvfb_ = -1;
+    std::string display_, problem_;
+    bool xvfbMissing_ = false;
+    bool sdl_ = false;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace testing_support
