@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,14 +11,14 @@
 
 namespace testing_support {
 
-GlTestWindow::GlTestWindow(int width, int height) : width_(width), height_(height) {
-    startXvfb();
-    if (display_.empty()) {
+GlTestWindow::GlTestWindow(int width, int height)
+    : width_(width), height_(height), xvfb_((std::to_string(width) + "x" + std::to_string(height) + "x24").c_str()) {
+    if (xvfb_.display().empty()) {
         xvfbMissing_ = true;
         problem_ = "Xvfb is not available";
         return;
     }
-    setenv("DISPLAY", display_.c_str(), 1);
+    setenv("DISPLAY", xvfb_.display().c_str(), 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         problem_ = SDL_GetError();
@@ -45,29 +42,6 @@ GlTestWindow::~GlTestWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdl_) SDL_Quit();
-    if (xvfb_ > 0) {
-        kill(xvfb_, SIGTERM);
-        waitpid(xvfb_, nullptr, 0);
-    }
-}
-
-void GlTestWindow::startXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    xvfb_ = fork();
-    if (xvfb_ == 0) {
-        close(fds[0]);
-        std::string fd = std::to_string(fds[1]);
-        std::string screen = std::to_string(width_) + "x" + std::to_string(height_) + "x24";
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char buf[16] = {};
-    ssize_t n = read(fds[0], buf, sizeof buf - 1);  // blocks until ready, or EOF when Xvfb is missing
-    close(fds[0]);
-    if (n > 0) display_ = ":" + std::string(buf, size_t(n - (buf[n - 1] == '\n' ? 1 : 0)));
 }
 
 std::vector<uint8_t> GlTestWindow::readPixels() const {

@@ -1,11 +1,10 @@
 #pragma once
-// A GL 3.3 core window on a private Xvfb display, for tests that draw and read back pixels. Xvfb is started on
-// a free display (it writes the number to a pipe once it accepts clients) and stopped when the object goes.
-#include <sys/types.h>
-
+// A GL 3.3 core window on a private Xvfb display, for tests that draw and read back pixels.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tests/engine/render/gl/Xvfb.h"
 
 struct SDL_Window;
 
@@ -30,11 +29,9 @@ public:
     void savePng(const std::vector<uint8_t>& pixels, const std::string& file) const;
 
 private:
-    void startXvfb();
-
     int width_, height_;
-    pid_t xvfb_ = -1;
-    std::string display_, problem_;
+    Xvfb xvfb_;  // declared first, so it stops after the window has gone
+    std::string problem_;
     bool xvfbMissing_ = false;
     bool sdl_ = false;
     SDL_Window* window_ = nullptr;
