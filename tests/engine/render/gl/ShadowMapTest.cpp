@@ -5,10 +5,14 @@
 #include <epoxy/gl.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/ShadowMap.h"
@@ -166,4 +170,41 @@ TEST(GLRenderer, ShadowMapScreenshotsOfABoxInTheSun) {
     auto offscreen = shot("offscreen");
     EXPECT_NEAR(brightness(offscreen, *s.cam, s.shadowPoint()), dark, 0.05f);
     EXPECT_NEAR(brightness(offscreen, *s.cam, LitBoxScene::litPoint()), lit, 0.03f);
+}
+
+// A skinned block casts the shadow of its posed shape: its one bone carries it sideways, and the shadow goes too.
+TEST(GLRenderer, SkinnedBlockCastsItsPosedShadow) {
+    testing_support::GlTestWindow window(kWidth, kHeight);
+    if (window.xvfbMissing()) GTEST_SKIP() << window.problem();
+    ASSERT_EQ(window.problem(), "");
+    LitBoxScene s;
+    GLRenderer renderer;
+    ASSERT_TRUE(renderer.initialize());
+    s.sun->shadows = S::Hard;
+    s.ground->receiveShadows = true;
+
+    // The block's mesh and material on a skinned renderer at the same place, every vertex on one bone.
+    GameObject& blockObject = s.block->gameObject();
+    auto mesh = blockObject.getComponent<MeshFilter>()->mesh();
+    auto skinnedMesh = std::make_shared<Mesh>(*mesh);
+    skinnedMesh->boneWeights.assign(skinnedMesh->positions.size(), BoneWeight{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    skinnedMesh->bindPoses = {Mat4::identity()};
+    GameObject* skinnedObject = s.world.scene().createObject("SkinnedBlock");
+    skinnedObject->transform().setPosition(blockObject.transform().position());
+    GameObject* bone = s.world.scene().createObject("Bone");
+    bone->setParent(skinnedObject, false);
+    auto* skinned = skinnedObject->addComponent<SkinnedMeshRenderer>();
+    skinned->sharedMesh = skinnedMesh;
+    skinned->bones = {Ref<GameObject>(bone)};
+    skinned->setSharedMaterials(s.block->sharedMaterials());
+    blockObject.setActive(false);
+
+    const Vec3 shift = s.across() * 6.0f;
+    auto rest = s.render(renderer, window, "shadow_skinned_rest");
+    const float lit = brightness(rest, *s.cam, LitBoxScene::litPoint());
+    EXPECT_LT(brightness(rest, *s.cam, s.shadowPoint()), lit - 0.2f) << "the bone at rest: the shadow where it was";
+    bone->transform().setLocalPosition(shift);
+    auto moved = s.render(renderer, window, "shadow_skinned_moved");
+    EXPECT_NEAR(brightness(moved, *s.cam, s.shadowPoint()), lit, 0.05f) << "the old place is in the sun";
+    EXPECT_LT(brightness(moved, *s.cam, s.shadowPoint() + shift), lit - 0.2f) << "the shadow went with the bone";
 }
