@@ -127,6 +127,7 @@ void NetClient::onRoomList(const RoomList& m) {
         if (!m.last) return;
         rooms_ = std::move(listParts_);
         listParts_.clear();
+        listReceived_ = true;
         each([&](NetCallbacks& c) { c.onRoomListUpdate(rooms_); });
         return;
     }
@@ -211,6 +212,7 @@ void NetClient::closed(const std::string& cause) {
 void NetClient::joinLobby() {
     if (state_ != NetClientState::Connected) return;
     state_ = NetClientState::JoiningLobby;
+    listReceived_ = false;
     send(JoinLobby{});
 }
 

@@ -68,6 +68,8 @@ public:
     uint32_t playerCount() const { return playerCount_; }
     // The lobby's room list as the last full list and the changes since made it.
     const std::vector<RoomEntry>& rooms() const { return rooms_; }
+    // Whether the full list has come since the lobby was last joined.
+    bool roomListReceived() const { return listReceived_; }
 
     // Networked creation: templates by name; the creator's copy is made at once and returned (null when not
     // in a room, over the cap or for an unknown template).
@@ -115,6 +117,7 @@ private:
     uint32_t playerCount_ = 0;
     std::vector<RoomEntry> rooms_;
     std::vector<RoomEntry> listParts_;
+    bool listReceived_ = false;
     std::vector<NetCallbacks*> callbacks_;  // in creation order
     std::multimap<uint32_t, NetworkView*> views_;
     std::map<std::string, Ref<GameObject>> templates_;
