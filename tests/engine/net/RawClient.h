@@ -16,6 +16,7 @@ using namespace engine::net;
 class RawClient {
 public:
     RawClient(LoopbackNetwork& net, uint32_t address = 0x7f000001) : transport_(net.connect(address)) {}
+    explicit RawClient(std::unique_ptr<ClientTransport> transport) : transport_(std::move(transport)) {}
 
     void send(const NetMessage& m, Channel c = Channel::Reliable) { sendBytes(MessageCodec::encode(m), c); }
     void sendBytes(const engine::Bytes& b, Channel c = Channel::Reliable) {
@@ -28,6 +29,7 @@ public:
     void drain() {
         TransportEvent e;
         while (transport_ && transport_->poll(e)) {
+            if (e.kind == TransportEvent::Kind::Connected) connected = true;
             if (e.kind == TransportEvent::Kind::Disconnected) closed = true;
             if (e.kind != TransportEvent::Kind::Received) continue;
             auto m = MessageCodec::decode(e.data);
@@ -49,8 +51,10 @@ public:
     }
     void clear() { received.clear(); }
     void drop() { transport_.reset(); }
+    ClientTransport* transport() const { return transport_.get(); }
 
     std::vector<NetMessage> received;
+    bool connected = false;
     bool closed = false;
 
 private:
