@@ -71,6 +71,8 @@ void EnetClientTransport::sendRaw(uint8_t channel, const Bytes& packet, bool rel
     enet_host_flush(host_->host);
 }
 
+int EnetClientTransport::socketHandle() const { return host_->host ? static_cast<int>(host_->host->socket) : -1; }
+
 void EnetClientTransport::disconnect() {
     if (!host_ || !host_->peer) return;
     enet_peer_disconnect_now(host_->peer, 0);

@@ -22,6 +22,8 @@ public:
     void disconnect() override;
     // Bytes as they are, on any channel number: hostile traffic for tests and the benchmark.
     void sendRaw(uint8_t channel, const Bytes& packet, bool reliable);
+    // The host's socket descriptor, for a driver that waits on many clients at once; -1 once closed.
+    int socketHandle() const;
 
 private:
     struct Host;
