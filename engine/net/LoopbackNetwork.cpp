@@ -5,6 +5,7 @@ namespace engine::net {
 class LoopbackNetwork::ServerSide : public ServerTransport {
 public:
     explicit ServerSide(LoopbackNetwork& net) : net_(net) {}
+    using ServerTransport::send;
     bool poll(TransportEvent& event, int) override { return net_.take(net_.toServer_, event); }
     void send(PeerId peer, Channel channel, const Bytes& packet) override {
         auto it = net_.links_.find(peer);

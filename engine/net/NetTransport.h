@@ -4,6 +4,7 @@
 // hands back what has arrived, one event at a time.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/net/protocol/NetProtocol.h"
 #include "engine/platform/Bytes.h"
@@ -26,6 +27,10 @@ public:
     // The next event, waiting at most `waitMilliseconds` for one (0: never waits).
     virtual bool poll(TransportEvent& event, int waitMilliseconds = 0) = 0;
     virtual void send(PeerId peer, Channel channel, const Bytes& packet) = 0;
+    // One packet to many peers (a transport may share one copy among them).
+    virtual void send(const std::vector<PeerId>& peers, Channel channel, const Bytes& packet) {
+        for (PeerId p : peers) send(p, channel, packet);
+    }
     // Sends what is queued for the peer, then closes its connection.
     virtual void disconnect(PeerId peer) = 0;
     // The peer's source address (IPv4, host order), which per-address limits key on.

@@ -1,6 +1,8 @@
 #include "engine/net/client/NetworkView.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/net/client/NetClient.h"
 
@@ -48,6 +50,14 @@ void NetworkView::call(const std::string& method, CallTarget target, std::vector
 void NetworkView::sendPose(const NetPose& pose, std::vector<PartPose> parts) {
     if (auto* client = engine().service<NetClient>())
         client->sendUnreliable(SendPose{viewId_, ++poseSequence_, pose, std::move(parts)});
+}
+
+void NetworkView::sendTransform(const std::vector<std::string>& partNames) {
+    std::vector<PartPose> parts;
+    for (const std::string& name : partNames)
+        if (GameObject* part = gameObject().find(name))
+            parts.push_back({name, {part->transform().localPosition(), part->transform().localRotation()}});
+    sendPose({transform().position(), transform().rotation()}, std::move(parts));
 }
 
 void NetworkView::dropOnce(const std::string& method, const char* why) {

@@ -46,6 +46,8 @@ public:
     void call(const std::string& method, CallTarget target, std::vector<CallArgument> arguments, uint32_t replyTo = 0);
 
     void sendPose(const NetPose& pose, std::vector<PartPose> parts = {});
+    // The object's own world pose, with those of its descendants named in `partNames` (local poses).
+    void sendTransform(const std::vector<std::string>& partNames = {});
     void onPose(PoseHandler handler) { poseHandler_ = std::move(handler); }
 
     // From the client.

@@ -74,12 +74,18 @@ bool EnetServerTransport::poll(TransportEvent& event, int waitMilliseconds) {
 }
 
 void EnetServerTransport::send(PeerId peer, Channel channel, const Bytes& packet) {
-    auto it = host_->peers.find(peer);
-    if (it == host_->peers.end()) return;
+    send(std::vector<PeerId>{peer}, channel, packet);
+}
+
+void EnetServerTransport::send(const std::vector<PeerId>& peers, Channel channel, const Bytes& packet) {
+    // One ENet packet for every peer: ENet counts its references and frees it after the last send.
     // Flags 0 on channel 1: unreliable and sequenced, ENet's default for unreliable packets.
     ENetPacket* p = enet_packet_create(packet.data(), packet.size(),
                                        channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (enet_peer_send(it->second, static_cast<enet_uint8>(channel), p) != 0) enet_packet_destroy(p);
+    for (PeerId peer : peers)
+        if (auto it = host_->peers.find(peer); it != host_->peers.end())
+            enet_peer_send(it->second, static_cast<enet_uint8>(channel), p);
+    if (p->referenceCount == 0) enet_packet_destroy(p);
 }
 
 void EnetServerTransport::disconnect(PeerId peer) {

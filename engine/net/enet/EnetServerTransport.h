@@ -19,6 +19,7 @@ public:
 
     bool poll(TransportEvent& event, int waitMilliseconds = 0) override;
     void send(PeerId peer, Channel channel, const Bytes& packet) override;
+    void send(const std::vector<PeerId>& peers, Channel channel, const Bytes& packet) override;
     void disconnect(PeerId peer) override;
     uint32_t address(PeerId peer) const override;
     void flush() override;

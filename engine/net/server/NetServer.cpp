@@ -261,20 +261,17 @@ void NetServer::onCall(Client& c, const SendCall& m) {
         return;
     }
     ++nextCallId_;
-    if (m.target == CallTarget::Master) {
-        for (PeerId p : room.players)
-            if (clients_.at(p).actor == room.master) deliverCall(clients_.at(p), call, c.peer, room.name);
-        return;
+    std::vector<PeerId> to;
+    for (PeerId p : room.players) {
+        Client& member = clients_.at(p);
+        bool wanted = m.target == CallTarget::Master ? member.actor == room.master
+                                                     : m.target == CallTarget::All || p != c.peer;
+        if (!wanted) continue;
+        to.push_back(p);
+        member.recent.push_back({call.callId, room.name, call.sender, c.peer, now_});
+        if (member.recent.size() > recentCalls) member.recent.pop_front();
     }
-    std::vector<PeerId> members = room.players;
-    for (PeerId p : members)
-        if (m.target == CallTarget::All || p != c.peer) deliverCall(clients_.at(p), call, c.peer, room.name);
-}
-
-void NetServer::deliverCall(Client& to, const CallDelivered& call, PeerId senderPeer, const std::string& room) {
-    to.recent.push_back({call.callId, room, call.sender, senderPeer, now_});
-    if (to.recent.size() > recentCalls) to.recent.pop_front();
-    send(to, call);
+    transport_.send(to, Channel::Reliable, MessageCodec::encode(call));
 }
 
 void NetServer::onCreateObject(Client& c, const CreateObject& m) {
@@ -364,8 +361,7 @@ void NetServer::sendChanges() {
         size_t end = std::min(entries.size(), at + listPartEntries);
         RoomList part{false, end == entries.size(), {entries.begin() + static_cast<std::ptrdiff_t>(at),
                                                      entries.begin() + static_cast<std::ptrdiff_t>(end)}};
-        Bytes packet = MessageCodec::encode(part);
-        for (PeerId p : lobby_) transport_.send(p, Channel::Reliable, packet);
+        transport_.send(lobby_, Channel::Reliable, MessageCodec::encode(part));
     }
 }
 
@@ -385,8 +381,7 @@ void NetServer::sendFullList(Client& c) {
 
 void NetServer::sendPlayerCount() {
     if (lobby_.empty()) return;
-    Bytes packet = MessageCodec::encode(PlayerCount{static_cast<uint32_t>(playerCount())});
-    for (PeerId p : lobby_) transport_.send(p, Channel::Reliable, packet);
+    transport_.send(lobby_, Channel::Reliable, MessageCodec::encode(PlayerCount{static_cast<uint32_t>(playerCount())}));
 }
 
 void NetServer::send(const Client& c, const NetMessage& message, Channel channel) {
@@ -394,9 +389,10 @@ void NetServer::send(const Client& c, const NetMessage& message, Channel channel
 }
 
 void NetServer::sendRoom(const Room& room, const NetMessage& message, PeerId except, Channel channel) {
-    Bytes packet = MessageCodec::encode(message);
+    std::vector<PeerId> to;
     for (PeerId p : room.players)
-        if (p != except) transport_.send(p, channel, packet);
+        if (p != except) to.push_back(p);
+    transport_.send(to, channel, MessageCodec::encode(message));
 }
 
 PlayerStamp NetServer::stampOf(const Client& c) const {

@@ -99,7 +99,6 @@ private:
     void enterRoom(Client& c, Room& room);
     void leaveRoom(Client& c, bool tellClient);
     void refuseRoom(Client& c, bool create, const std::string& reason);
-    void deliverCall(Client& to, const CallDelivered& call, PeerId senderPeer, const std::string& room);
     bool takeRate(Client& c, TokenBucket& bucket);
     void bad(Client& c, const char* what);
     void cutOff(Client& c, const std::string& reason);

@@ -6,6 +6,7 @@
 #include "engine/net/LoopbackNetwork.h"
 #include "engine/net/client/NetCallbacks.h"
 #include "engine/net/client/NetworkView.h"
+#include "engine/net/protocol/MessageCodec.h"
 #include "engine/net/server/NetServer.h"
 #include "tests/common/TestWorld.h"
 
@@ -189,6 +190,10 @@ TEST_F(NetClientTest, NetworkedCreationPoseAndDestroy) {
     mine->getComponent<NetworkView>()->sendPose({{4, 5, 6}, {}});
     frames();
     EXPECT_EQ(poses, (std::vector<Vec3>{{4, 5, 6}}));
+    mine->transform().setPosition({7, 8, 9});
+    mine->getComponent<NetworkView>()->sendTransform();
+    frames();
+    EXPECT_EQ(poses.back(), (Vec3{7, 8, 9}));
     a.client->destroy(*mine);
     frames();
     bool left = false;
@@ -197,6 +202,25 @@ TEST_F(NetClientTest, NetworkedCreationPoseAndDestroy) {
         return true;
     });
     EXPECT_FALSE(left);
+}
+
+TEST(NetClient, BadServerPacketsAreDroppedAndLogged) {
+    Log::setConsoleEnabled(false);
+    LoopbackNetwork net;
+    Peer p(net, "x");
+    p.client->connect();
+    p.world.runFrames(1);
+    TransportEvent e;
+    PeerId peer = 0;
+    while (net.server().poll(e)) peer = e.peer;
+    net.server().send(peer, Channel::Reliable, {0xee, 1});
+    net.server().send(peer, Channel::Reliable, MessageCodec::encode(JoinLobby{}));
+    net.server().send(peer, Channel::Reliable, MessageCodec::encode(Welcome{4}));
+    p.world.runFrames(1);
+    EXPECT_TRUE(p.world.log().contains("bad packet from the server: unknown message type"));
+    EXPECT_TRUE(p.world.log().contains("client message from the server"));
+    EXPECT_EQ(p.client->stateName(), "Connected") << "the good packet after them is still taken";
+    Log::setConsoleEnabled(true);
 }
 
 TEST_F(NetClientTest, AnUnknownTemplateArrivingIsDroppedAndLogged) {

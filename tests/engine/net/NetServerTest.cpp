@@ -174,6 +174,14 @@ TEST_F(NetServerTest, RoomRefusalsCarryTheirReason) {
              t.player("a").send(CreateRoom{"123456", 1, false, true});
          },
          JoinRoom{"123456"}, "No open room by that name."},
+        {"closed private room",
+         [](NetServerTest& t) {
+             RawClient& a = t.player("a");
+             a.send(CreateRoom{"654321", 4, false, true});
+             t.settle();
+             a.send(UpdateRoom{false, false});
+         },
+         JoinRoom{"654321"}, "No open room by that name."},
     };
     for (const Refusal& r : table) {
         clients.clear();
