@@ -82,15 +82,13 @@ void DriverThread::run() {
         epoll_ctl(ep, EPOLL_CTL_ADD, players_[k].transport->socketHandle(), &ev);
     }
     std::vector<epoll_event> ready(256);
-    auto lastSweep = Clock::now();
+    size_t sweep = 0;
     while (shared_.phase != Stop) {
         int n = epoll_wait(ep, ready.data(), static_cast<int>(ready.size()), 1);
         for (int i = 0; i < n; ++i) service(players_[ready[static_cast<size_t>(i)].data.u64]);
-        // ENet's own timers (acknowledgements, pings, resends) run when a host is serviced.
-        if (Clock::now() - lastSweep > std::chrono::milliseconds(50)) {
-            for (Player& p : players_) service(p);
-            lastSweep = Clock::now();
-        }
+        // ENet's own timers (acknowledgements, pings, resends) run when a host is serviced: a few hosts a
+        // round in turn, so that no round stalls the ready ones behind a sweep of them all.
+        for (int k = 0; k < 8; ++k) service(players_[sweep++ % players_.size()]);
         double now = micros() / 1e6;
         for (Player& p : players_) drive(p, now);
     }
