@@ -127,8 +127,9 @@ TEST(LobbyLoad, HonestClientsAreServedInOrderWhileHostileOnesAreCutOff) {
 
     // The hostile clients are cut off (the guesser stays connected but is held at the limit).
     ASSERT_TRUE(pumpUntil(everyone, [&] { return hostile[0]->closed && hostile[1]->closed && hostile[2]->closed && hostile[3]->closed; }));
+    // A datagram lost on a busy machine comes again after ENet's resend time-out: wait for every answer.
+    ASSERT_TRUE(pumpUntil(everyone, [&] { return hostile[4]->all<RoomRefused>().size() == 20; }));
     auto guesses = hostile[4]->all<RoomRefused>();
-    ASSERT_EQ(guesses.size(), 20u);
     EXPECT_EQ(guesses.back().reason, "Too many failed joins. Wait a minute.");
     EXPECT_LE(std::count_if(guesses.begin(), guesses.end(), [](const RoomRefused& g) {
                   return g.reason == "No open room by that name.";
