@@ -48,7 +48,7 @@ engine::Result<LobbyOptions> LobbyOptions::parse(const std::vector<std::string>&
         {"--seconds", numeric(0, 1e7, [](LobbyOptions& x, double v) { x.seconds = v; })},
         {"--max-clients", numeric(1, 100000, [](LobbyOptions& x, double v) { x.limits.maxClients = static_cast<size_t>(v); })},
         {"--max-rooms", numeric(1, 100000, [](LobbyOptions& x, double v) { x.limits.maxRooms = static_cast<size_t>(v); })},
-        {"--max-players", numeric(1, 255, [](LobbyOptions& x, double v) { x.limits.maxPlayersPerRoom = static_cast<int>(v); })},
+        {"--max-players", numeric(1, 32, [](LobbyOptions& x, double v) { x.limits.maxPlayersPerRoom = static_cast<int>(v); })},
         {"--objects-per-player", numeric(0, 999, [](LobbyOptions& x, double v) { x.limits.objectsPerPlayer = static_cast<int>(v); })},
         {"--messages-per-second", numeric(1, 1e6, [](LobbyOptions& x, double v) { x.limits.messagesPerSecond = v; })},
         {"--calls-per-second", numeric(1, 1e6, [](LobbyOptions& x, double v) { x.limits.callsPerSecond = v; })},

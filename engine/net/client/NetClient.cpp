@@ -165,7 +165,10 @@ void NetClient::onMasterSwitched(uint32_t actor) {
 
 void NetClient::onCall(const CallDelivered& m) {
     auto range = views_.equal_range(m.viewId);
-    if (range.first == range.second) return dropped("call for an unknown view: ", m.method);
+    if (range.first == range.second) {
+        if (unknownViews_.insert(m.viewId).second) dropped("call for an unknown view: ", std::to_string(m.viewId));
+        return;
+    }
     std::vector<NetworkView*> targets;
     for (auto it = range.first; it != range.second; ++it) targets.push_back(it->second);
     for (NetworkView* v : targets) v->receive(m);

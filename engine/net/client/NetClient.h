@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,7 @@ private:
     bool listReceived_ = false;
     std::vector<NetCallbacks*> callbacks_;  // in creation order
     std::multimap<uint32_t, NetworkView*> views_;
+    std::set<uint32_t> unknownViews_;  // logged once each
     std::map<std::string, Ref<GameObject>> templates_;
     std::map<uint32_t, Ref<GameObject>> networked_;  // every networked copy in the room, by view identity
     uint32_t nextLocalView_ = 1;

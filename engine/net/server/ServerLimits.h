@@ -8,6 +8,7 @@ namespace engine::net {
 struct ServerLimits {
     size_t maxClients = 4000;
     size_t maxRooms = 1000;
+    // At most 32, so that a room's player list stays below the transport's packet cap.
     int maxPlayersPerRoom = 10;
     size_t maxMessageBytes = 1024;
     int objectsPerPlayer = 8;

@@ -162,7 +162,11 @@ TEST_F(NetClientTest, RemoteCallsByNameGetTheStampsAndMismatchesAreDroppedOnce) 
     b.chatView->call("chat", CallTarget::Master, {int32_t(1)});
     b.chatView->call("chat", CallTarget::Master, {int32_t(2)});
     b.chatView->call("unknown", CallTarget::Master, {});
+    NetworkView* stray = b.world.scene().createObject("Stray")->addComponent<NetworkView>(77u);
+    stray->call("x", CallTarget::Master, {});
+    stray->call("x", CallTarget::Master, {});
     frames();
+    EXPECT_EQ(a.world.log().count("call for an unknown view: 77"), 1);
     EXPECT_EQ(heard, (std::vector<std::string>{"b:hi"}));
     EXPECT_EQ(a.world.log().count("Dropped remote call 'chat'"), 1);
     EXPECT_EQ(a.world.log().count("Dropped remote call 'unknown'"), 1);
@@ -221,6 +225,13 @@ TEST(NetClient, BadServerPacketsAreDroppedAndLogged) {
     EXPECT_TRUE(p.world.log().contains("client message from the server"));
     EXPECT_EQ(p.client->stateName(), "Connected") << "the good packet after them is still taken";
     Log::setConsoleEnabled(true);
+}
+
+TEST_F(NetClientTest, CreationIsRefusedOverTheCap) {
+    Peer& a = inRoom("a", "r", true);
+    for (int i = 0; i < NetClient::objectCap; ++i) ASSERT_NE(a.client->instantiate("Truck", {}, {}), nullptr) << i;
+    EXPECT_EQ(a.client->instantiate("Truck", {}, {}), nullptr);
+    EXPECT_TRUE(a.world.log().contains("over the cap"));
 }
 
 TEST_F(NetClientTest, AnUnknownTemplateArrivingIsDroppedAndLogged) {

@@ -369,6 +369,18 @@ TEST_F(NetServerTest, BadPacketsAreCountedAndCutTheClientOff) {
     EXPECT_FALSE(big.closed) << "one bad packet alone is only dropped";
 }
 
+TEST_F(NetServerTest, BadTrafficLogLinesAreRateLimited) {
+    engine::LogCapture log;
+    for (int i = 0; i < 40; ++i) player("bad").sendBytes({0xee});
+    settle();
+    EXPECT_EQ(rig.server.stats().malformed, 40u);
+    EXPECT_LE(log.count("Dropped a bad packet"), static_cast<int>(rig.server.limits().logLinesPerSecond * 2));
+    advance(2);
+    player("later").sendBytes({0xee});
+    settle();
+    EXPECT_TRUE(log.contains("similar lines left out"));
+}
+
 TEST_F(NetServerTest, CodeGuessingStopsAtTheLimitAlsoAcrossReconnects) {
     RawClient& host = player("host", 0x7f000005);
     host.send(CreateRoom{"777777", 4, false, true});
