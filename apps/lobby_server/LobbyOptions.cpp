@@ -15,7 +15,8 @@ engine::Result<double> number(const std::string& text, double low, double high) 
     double v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high)
-        return engine::fail("'" + text + "' is not a number from " + std::to_string(low) + " to " + std::to_string(high));
+        return engine::fail("'" + text + "' is not a number from " + std::to_string(low) + " to " +
+                            std::to_string(high));
     return v;
 }
 
@@ -27,7 +28,8 @@ std::string LobbyOptions::usage() {
            "Limits: --max-clients N --max-rooms N --max-players N --objects-per-player N\n"
            "        --messages-per-second N --calls-per-second N --poses-per-second N\n"
            "        --room-ops-per-minute N --failed-joins-per-minute N --creations-per-minute N\n"
-           "The server binds 127.0.0.1:" + std::to_string(engine::net::defaultPort) + " unless told otherwise.\n";
+           "The server binds 127.0.0.1:" +
+           std::to_string(engine::net::defaultPort) + " unless told otherwise.\n";
 }
 
 engine::Result<LobbyOptions> LobbyOptions::parse(const std::vector<std::string>& args) {
@@ -43,18 +45,27 @@ engine::Result<LobbyOptions> LobbyOptions::parse(const std::vector<std::string>&
         };
     };
     const std::map<std::string, Setter> flags{
-        {"--bind", [](LobbyOptions& opts, const std::string& t) -> engine::Result<void> { opts.bind = t; return {}; }},
+        {"--bind",
+         [](LobbyOptions& opts, const std::string& t) -> engine::Result<void> {
+             opts.bind = t;
+             return {};
+         }},
         {"--port", numeric(0, 65535, [](LobbyOptions& x, double v) { x.port = static_cast<uint16_t>(v); })},
         {"--seconds", numeric(0, 1e7, [](LobbyOptions& x, double v) { x.seconds = v; })},
-        {"--max-clients", numeric(1, 100000, [](LobbyOptions& x, double v) { x.limits.maxClients = static_cast<size_t>(v); })},
-        {"--max-rooms", numeric(1, 100000, [](LobbyOptions& x, double v) { x.limits.maxRooms = static_cast<size_t>(v); })},
-        {"--max-players", numeric(1, 32, [](LobbyOptions& x, double v) { x.limits.maxPlayersPerRoom = static_cast<int>(v); })},
-        {"--objects-per-player", numeric(0, 999, [](LobbyOptions& x, double v) { x.limits.objectsPerPlayer = static_cast<int>(v); })},
+        {"--max-clients",
+         numeric(1, 100000, [](LobbyOptions& x, double v) { x.limits.maxClients = static_cast<size_t>(v); })},
+        {"--max-rooms",
+         numeric(1, 100000, [](LobbyOptions& x, double v) { x.limits.maxRooms = static_cast<size_t>(v); })},
+        {"--max-players",
+         numeric(1, 32, [](LobbyOptions& x, double v) { x.limits.maxPlayersPerRoom = static_cast<int>(v); })},
+        {"--objects-per-player",
+         numeric(0, 999, [](LobbyOptions& x, double v) { x.limits.objectsPerPlayer = static_cast<int>(v); })},
         {"--messages-per-second", numeric(1, 1e6, [](LobbyOptions& x, double v) { x.limits.messagesPerSecond = v; })},
         {"--calls-per-second", numeric(1, 1e6, [](LobbyOptions& x, double v) { x.limits.callsPerSecond = v; })},
         {"--poses-per-second", numeric(1, 1e6, [](LobbyOptions& x, double v) { x.limits.posesPerSecond = v; })},
         {"--room-ops-per-minute", numeric(1, 1e6, [](LobbyOptions& x, double v) { x.limits.roomOpsPerMinute = v; })},
-        {"--failed-joins-per-minute", numeric(1, 1e6, [](LobbyOptions& x, double v) { x.limits.failedJoinsPerMinute = v; })},
+        {"--failed-joins-per-minute",
+         numeric(1, 1e6, [](LobbyOptions& x, double v) { x.limits.failedJoinsPerMinute = v; })},
         {"--creations-per-minute", numeric(1, 1e6, [](LobbyOptions& x, double v) { x.limits.creationsPerMinute = v; })},
         {"--probe",
          [](LobbyOptions& opts, const std::string& t) -> engine::Result<void> {

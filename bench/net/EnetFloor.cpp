@@ -31,7 +31,8 @@ int EnetFloor::run(uint16_t port, const std::atomic<bool>& stop) {
                 auto it = roomOf.find(e.peer);
                 if (it == roomOf.end()) {
                     uint32_t room = 0;
-                    for (size_t i = 0; i < 4 && i < e.packet->dataLength; ++i) room |= uint32_t(e.packet->data[i]) << (8 * i);
+                    for (size_t i = 0; i < 4 && i < e.packet->dataLength; ++i)
+                        room |= uint32_t(e.packet->data[i]) << (8 * i);
                     roomOf[e.peer] = room;
                     rooms[room].push_back(e.peer);
                     enet_packet_destroy(e.packet);

@@ -102,11 +102,13 @@ void DriverThread::drive(Player& p, double now) {
         if (phase < Traffic) return;
     } else if (phase == Create && plan_.isMaster(p.index) && !p.asked) {
         p.asked = true;
-        p.transport->send(Channel::Reliable, MessageCodec::encode(CreateRoom{"room" + std::to_string(plan_.roomOf(p.index)),
-                                                                             static_cast<uint8_t>(plan_.roomSize), true, true}));
+        p.transport->send(Channel::Reliable,
+                          MessageCodec::encode(CreateRoom{"room" + std::to_string(plan_.roomOf(p.index)),
+                                                          static_cast<uint8_t>(plan_.roomSize), true, true}));
     } else if (phase == Join && !plan_.isMaster(p.index) && !p.asked) {
         p.asked = true;
-        p.transport->send(Channel::Reliable, MessageCodec::encode(JoinRoom{"room" + std::to_string(plan_.roomOf(p.index))}));
+        p.transport->send(Channel::Reliable,
+                          MessageCodec::encode(JoinRoom{"room" + std::to_string(plan_.roomOf(p.index))}));
     }
     if (phase != Traffic) return;
     if (p.nextSend == 0) p.nextSend = shared_.trafficStart / 1e6 + plan_.period * p.index / plan_.clients;
@@ -120,7 +122,8 @@ void DriverThread::drive(Player& p, double now) {
 
 void DriverThread::sendCall(Player& p, CallTarget target, int32_t sentAt, Kind kind, uint32_t replyTo) {
     ++results.sent;
-    p.transport->send(Channel::Reliable, MessageCodec::encode(SendCall{1, "chat", target, {sentAt, int32_t(kind)}, replyTo}));
+    p.transport->send(Channel::Reliable,
+                      MessageCodec::encode(SendCall{1, "chat", target, {sentAt, int32_t(kind)}, replyTo}));
 }
 
 void DriverThread::service(Player& p) {
@@ -129,13 +132,14 @@ void DriverThread::service(Player& p) {
         if (e.kind == TransportEvent::Kind::Connected) {
             if (floor_) {
                 uint32_t room = static_cast<uint32_t>(plan_.roomOf(p.index));
-                p.transport->sendRaw(0, {uint8_t(room), uint8_t(room >> 8), uint8_t(room >> 16), uint8_t(room >> 24)}, true);
+                p.transport->sendRaw(0, {uint8_t(room), uint8_t(room >> 8), uint8_t(room >> 16), uint8_t(room >> 24)},
+                                     true);
                 ++shared_.welcomed;
                 if (plan_.isMaster(p.index)) ++shared_.created;
                 ++shared_.joined;
             } else {
-                p.transport->send(Channel::Reliable,
-                                  MessageCodec::encode(Hello{protocolVersion, "bench", "1", "local", "p" + std::to_string(p.index)}));
+                p.transport->send(Channel::Reliable, MessageCodec::encode(Hello{protocolVersion, "bench", "1", "local",
+                                                                                "p" + std::to_string(p.index)}));
             }
         } else if (e.kind == TransportEvent::Kind::Received) {
             onPacket(p, e.data);
@@ -186,7 +190,8 @@ LoadResults NetDriver::run() {
     std::vector<std::thread> threads;
     int per = (plan_.clients + plan_.driverThreads - 1) / plan_.driverThreads;
     for (int b = 0; b < plan_.clients; b += per)
-        drivers.push_back(std::make_unique<DriverThread>(plan_, port_, floor_, shared, b, std::min(plan_.clients, b + per)));
+        drivers.push_back(
+            std::make_unique<DriverThread>(plan_, port_, floor_, shared, b, std::min(plan_.clients, b + per)));
     for (auto& d : drivers) threads.emplace_back([&d] { d->run(); });
     LoadResults out;
     auto step = [&](Phase next, std::atomic<int>& counter, int target, const char* what) {

@@ -162,17 +162,18 @@ void print(const char* name, const LoadPlan& plan, const Phase& p) {
         std::printf("%-22s failed: %s\n", name, r.failure.c_str());
         return;
     }
-    std::printf("%-22s clients %d rooms %d  sent/s %.0f delivered/s %.0f  fan-out p50 %.2f ms p99 %.2f ms  "
-                "two-leg p50 %.2f ms p99 %.2f ms  CPU %.2f s\n",
-                name, plan.clients, plan.rooms(), double(r.sent) / r.seconds, double(r.delivered) / r.seconds,
-                percentile(r.fanOutMicros, 0.5), percentile(r.fanOutMicros, 0.99), percentile(r.twoLegMicros, 0.5),
-                percentile(r.twoLegMicros, 0.99), p.cpu);
+    std::printf(
+        "%-22s clients %d rooms %d  sent/s %.0f delivered/s %.0f  fan-out p50 %.2f ms p99 %.2f ms  "
+        "two-leg p50 %.2f ms p99 %.2f ms  CPU %.2f s\n",
+        name, plan.clients, plan.rooms(), double(r.sent) / r.seconds, double(r.delivered) / r.seconds,
+        percentile(r.fanOutMicros, 0.5), percentile(r.fanOutMicros, 0.99), percentile(r.twoLegMicros, 0.5),
+        percentile(r.twoLegMicros, 0.99), p.cpu);
 }
 
 void ratio(const char* what, const Phase& server, const Phase& floor) {
     double s = percentile(server.results.fanOutMicros, 0.99), f = percentile(floor.results.fanOutMicros, 0.99);
-    std::printf("%s: fan-out p99 server %.2f ms / floor %.2f ms = ratio %.2f (aim: p99 <= 5 ms, ratio <= 1.5)\n",
-                what, s, f, f > 0 ? s / f : 0.0);
+    std::printf("%s: fan-out p99 server %.2f ms / floor %.2f ms = ratio %.2f (aim: p99 <= 5 ms, ratio <= 1.5)\n", what,
+                s, f, f > 0 ? s / f : 0.0);
 }
 
 }  // namespace
@@ -181,10 +182,14 @@ int main(int argc, char** argv) {
     LoadPlan plan;
     for (int i = 1; i + 1 < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--clients") plan.clients = std::max(10, std::atoi(argv[++i]));
-        else if (a == "--seconds") plan.seconds = std::max(1.0, std::atof(argv[++i]));
-        else if (a == "--period") plan.period = std::max(0.1, std::atof(argv[++i]));
-        else if (a == "--threads") plan.driverThreads = std::max(1, std::atoi(argv[++i]));
+        if (a == "--clients")
+            plan.clients = std::max(10, std::atoi(argv[++i]));
+        else if (a == "--seconds")
+            plan.seconds = std::max(1.0, std::atof(argv[++i]));
+        else if (a == "--period")
+            plan.period = std::max(0.1, std::atof(argv[++i]));
+        else if (a == "--threads")
+            plan.driverThreads = std::max(1, std::atoi(argv[++i]));
     }
     plan.clients -= plan.clients % plan.roomSize;
     // One socket a client host, the flood's sockets and room to spare.

@@ -23,7 +23,8 @@ bool NetClient::connect() {
     transportOpen_ = false;
     transport_ = factory_ ? factory_(settings_.address, settings_.port) : nullptr;
     state_ = NetClientState::Connecting;
-    if (!transport_) closed("Could not open a connection to " + settings_.address + ":" + std::to_string(settings_.port));
+    if (!transport_)
+        closed("Could not open a connection to " + settings_.address + ":" + std::to_string(settings_.port));
     return true;
 }
 
@@ -268,13 +269,12 @@ GameObject* NetClient::instantiate(const std::string& templateName, Vec3 positio
         Log::warning("Networked creation of '", templateName, "' refused: not in a room");
         return nullptr;
     }
-    auto owned = std::count_if(networked_.begin(), networked_.end(), [&](const auto& e) {
-        return e.first / viewRange == localActor_ && e.second;
-    });
+    auto owned = std::count_if(networked_.begin(), networked_.end(),
+                               [&](const auto& e) { return e.first / viewRange == localActor_ && e.second; });
     auto t = templates_.find(templateName);
     if (owned >= objectCap || nextLocalView_ >= viewRange || t == templates_.end() || !t->second) {
-        Log::warning("Networked creation of '", templateName, "' refused: ",
-                     t == templates_.end() ? "unknown template" : "over the cap");
+        Log::warning("Networked creation of '", templateName,
+                     "' refused: ", t == templates_.end() ? "unknown template" : "over the cap");
         return nullptr;
     }
     uint32_t viewId = localActor_ * viewRange + nextLocalView_++;
@@ -327,7 +327,9 @@ void NetClient::sendUnreliable(const NetMessage& message) {
     if (transport_ && inRoom()) transport_->send(Channel::Unreliable, MessageCodec::encode(message));
 }
 
-void NetClient::dropped(const char* why, const std::string& detail) { Log::warning("Multiplayer client dropped a ", why, detail); }
+void NetClient::dropped(const char* why, const std::string& detail) {
+    Log::warning("Multiplayer client dropped a ", why, detail);
+}
 
 template <class Fn>
 void NetClient::each(Fn fn) {

@@ -3,7 +3,16 @@
 
 namespace engine::net {
 
-enum class NetClientState { Disconnected, Connecting, Connected, JoiningLobby, InLobby, JoiningRoom, InRoom, LeavingRoom };
+enum class NetClientState {
+    Disconnected,
+    Connecting,
+    Connected,
+    JoiningLobby,
+    InLobby,
+    JoiningRoom,
+    InRoom,
+    LeavingRoom
+};
 
 constexpr std::string_view stateName(NetClientState s) {
     switch (s) {

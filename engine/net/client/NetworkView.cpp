@@ -9,7 +9,10 @@
 namespace engine::net {
 
 NetworkView::NetworkView(const NetworkView& other)
-    : Component(other), viewId_(other.viewId_), owner_(other.owner_), handlers_(other.handlers_),
+    : Component(other),
+      viewId_(other.viewId_),
+      owner_(other.owner_),
+      handlers_(other.handlers_),
       poseHandler_(other.poseHandler_) {}
 
 void NetworkView::onEnable() {

@@ -21,7 +21,7 @@ struct EnetServerTransport::Host {
 };
 
 Result<std::unique_ptr<EnetServerTransport>> EnetServerTransport::listen(const std::string& address, uint16_t port,
-                                                                          EnetCaps caps) {
+                                                                         EnetCaps caps) {
     if (!EnetLibrary::start()) return fail("ENet could not start");
     ENetAddress bind{};
     if (enet_address_set_host_ip(&bind, address.c_str()) != 0) return fail("Not an IPv4 address: " + address);
@@ -42,7 +42,8 @@ EnetServerTransport::~EnetServerTransport() = default;
 bool EnetServerTransport::poll(TransportEvent& event, int waitMilliseconds) {
     ENetEvent e;
     for (;;) {
-        int got = enet_host_service(host_->host, &e, static_cast<enet_uint32>(waitMilliseconds < 0 ? 0 : waitMilliseconds));
+        int got =
+            enet_host_service(host_->host, &e, static_cast<enet_uint32>(waitMilliseconds < 0 ? 0 : waitMilliseconds));
         if (got <= 0) return false;
         waitMilliseconds = 0;
         switch (e.type) {
@@ -80,8 +81,8 @@ void EnetServerTransport::send(PeerId peer, Channel channel, const Bytes& packet
 void EnetServerTransport::send(const std::vector<PeerId>& peers, Channel channel, const Bytes& packet) {
     // One ENet packet for every peer: ENet counts its references and frees it after the last send.
     // Flags 0 on channel 1: unreliable and sequenced, ENet's default for unreliable packets.
-    ENetPacket* p = enet_packet_create(packet.data(), packet.size(),
-                                       channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    ENetPacket* p =
+        enet_packet_create(packet.data(), packet.size(), channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     for (PeerId peer : peers)
         if (auto it = host_->peers.find(peer); it != host_->peers.end())
             enet_peer_send(it->second, static_cast<enet_uint8>(channel), p);

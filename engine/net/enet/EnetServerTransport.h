@@ -14,7 +14,7 @@ class EnetServerTransport : public ServerTransport {
 public:
     // Binds `address` (a dotted IPv4 address) and `port`; the reason when it cannot.
     static Result<std::unique_ptr<EnetServerTransport>> listen(const std::string& address, uint16_t port,
-                                                                EnetCaps caps = {});
+                                                               EnetCaps caps = {});
     ~EnetServerTransport() override;
 
     bool poll(TransportEvent& event, int waitMilliseconds = 0) override;

@@ -1,5 +1,7 @@
 #include "engine/net/protocol/MessageCodec.h"
 
+#include <type_traits>
+
 #include "engine/net/protocol/ByteReader.h"
 #include "engine/net/protocol/ByteWriter.h"
 
@@ -102,12 +104,10 @@ void arguments(Io& io, std::vector<CallArgument>& list) {
     io.list(list, maxCallArguments, 2, [&](CallArgument& a) { io.argument(a); });
 }
 
-template <class Io> void fields(Io&, JoinLobby&) {}
-template <class Io> void fields(Io&, LeaveLobby&) {}
-template <class Io> void fields(Io&, LeaveRoom&) {}
-template <class Io> void fields(Io&, LobbyJoined&) {}
-template <class Io> void fields(Io&, LobbyLeft&) {}
-template <class Io> void fields(Io&, RoomLeft&) {}
+// The messages without fields.
+template <class Io, class M>
+    requires std::is_empty_v<M>
+void fields(Io&, M&) {}
 template <class Io>
 void fields(Io& io, Hello& m) {
     io.num(m.version);

@@ -189,9 +189,9 @@ struct ObjectDestroyed {
 
 // The order of the alternatives is the order of MessageType (client ones from 1, server ones from 64).
 using NetMessage = std::variant<Hello, JoinLobby, LeaveLobby, CreateRoom, JoinRoom, LeaveRoom, SendCall, CreateObject,
-                                SendPose, DestroyObject, UpdateRoom, Welcome, Refused, LobbyJoined, LobbyLeft, RoomList, PlayerCount,
-                                RoomJoined, RoomRefused, PlayerEntered, PlayerLeft, MasterSwitched, RoomLeft,
-                                CallDelivered, ObjectCreated, PoseDelivered, ObjectDestroyed>;
+                                SendPose, DestroyObject, UpdateRoom, Welcome, Refused, LobbyJoined, LobbyLeft, RoomList,
+                                PlayerCount, RoomJoined, RoomRefused, PlayerEntered, PlayerLeft, MasterSwitched,
+                                RoomLeft, CallDelivered, ObjectCreated, PoseDelivered, ObjectDestroyed>;
 
 inline constexpr size_t clientMessageCount = 11;
 

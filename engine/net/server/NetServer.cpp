@@ -24,9 +24,8 @@ NetServer::NetServer(ServerTransport& transport, ServerLimits limits)
 NetServer::~NetServer() = default;
 
 size_t NetServer::playerCount() const {
-    return static_cast<size_t>(std::count_if(clients_.begin(), clients_.end(), [](const auto& e) {
-        return e.second.welcomed && !e.second.cut;
-    }));
+    return static_cast<size_t>(std::count_if(clients_.begin(), clients_.end(),
+                                             [](const auto& e) { return e.second.welcomed && !e.second.cut; }));
 }
 
 void NetServer::pump(double now, int waitMilliseconds) {
@@ -264,8 +263,8 @@ void NetServer::onCall(Client& c, const SendCall& m) {
     std::vector<PeerId> to;
     for (PeerId p : room.players) {
         Client& member = clients_.at(p);
-        bool wanted = m.target == CallTarget::Master ? member.actor == room.master
-                                                     : m.target == CallTarget::All || p != c.peer;
+        bool wanted =
+            m.target == CallTarget::Master ? member.actor == room.master : m.target == CallTarget::All || p != c.peer;
         if (!wanted) continue;
         to.push_back(p);
         member.recent.push_back({call.callId, room.name, call.sender, c.peer, now_});
@@ -280,8 +279,10 @@ void NetServer::onCreateObject(Client& c, const CreateObject& m) {
     Room& room = it->second;
     if (m.viewId / viewRange != c.actor || m.viewId % viewRange == 0) return bad(c, "view identity outside its range");
     if (!NetText::isValidName(m.templateName, maxRoomNameChars)) return bad(c, "bad template name");
-    auto owned = std::count_if(room.objects.begin(), room.objects.end(), [&](const Object& o) { return o.owner == c.actor; });
-    bool taken = std::any_of(room.objects.begin(), room.objects.end(), [&](const Object& o) { return o.viewId == m.viewId; });
+    auto owned =
+        std::count_if(room.objects.begin(), room.objects.end(), [&](const Object& o) { return o.owner == c.actor; });
+    bool taken =
+        std::any_of(room.objects.begin(), room.objects.end(), [&](const Object& o) { return o.viewId == m.viewId; });
     if (taken || owned >= limits_.objectsPerPlayer || !takeRate(c, c.creations)) return;
     room.objects.push_back({m.viewId, c.actor, m.templateName, m.pose, {}, 0});
     sendRoom(room, ObjectCreated{c.actor, m.viewId, m.templateName, m.pose}, c.peer);
@@ -348,8 +349,8 @@ void NetServer::removeClient(PeerId peer) {
 
 void NetServer::queueChange(const Room& room, bool removed) {
     if (!room.visible && !removed) return;
-    changes_[room.name] = RoomEntry{room.name, static_cast<uint8_t>(room.players.size()), room.maxPlayers, room.open,
-                                    room.visible, removed};
+    changes_[room.name] = RoomEntry{
+        room.name, static_cast<uint8_t>(room.players.size()), room.maxPlayers, room.open, room.visible, removed};
 }
 
 void NetServer::sendChanges() {
@@ -359,8 +360,10 @@ void NetServer::sendChanges() {
     changes_.clear();
     for (size_t at = 0; at < entries.size(); at += listPartEntries) {
         size_t end = std::min(entries.size(), at + listPartEntries);
-        RoomList part{false, end == entries.size(), {entries.begin() + static_cast<std::ptrdiff_t>(at),
-                                                     entries.begin() + static_cast<std::ptrdiff_t>(end)}};
+        RoomList part{
+            false,
+            end == entries.size(),
+            {entries.begin() + static_cast<std::ptrdiff_t>(at), entries.begin() + static_cast<std::ptrdiff_t>(end)}};
         transport_.send(lobby_, Channel::Reliable, MessageCodec::encode(part));
     }
 }
@@ -369,12 +372,15 @@ void NetServer::sendFullList(Client& c) {
     std::vector<RoomEntry> entries;
     for (const auto& [name, room] : rooms_)
         if (room.visible)
-            entries.push_back({name, static_cast<uint8_t>(room.players.size()), room.maxPlayers, room.open, true, false});
+            entries.push_back(
+                {name, static_cast<uint8_t>(room.players.size()), room.maxPlayers, room.open, true, false});
     size_t at = 0;
     do {
         size_t end = std::min(entries.size(), at + listPartEntries);
-        send(c, RoomList{true, end == entries.size(), {entries.begin() + static_cast<std::ptrdiff_t>(at),
-                                                       entries.begin() + static_cast<std::ptrdiff_t>(end)}});
+        send(c, RoomList{true,
+                         end == entries.size(),
+                         {entries.begin() + static_cast<std::ptrdiff_t>(at),
+                          entries.begin() + static_cast<std::ptrdiff_t>(end)}});
         at = end;
     } while (at < entries.size());
 }

@@ -44,15 +44,18 @@ TEST(LobbyLoad, HonestClientsAreServedInOrderWhileHostileOnesAreCutOff) {
     auto observer = lobbytest::enetPlayer(server.port, "127.0.0.200");
     std::vector<RawClient*> everyone = raw(honest);
     everyone.push_back(observer.get());
-    ASSERT_TRUE(pumpUntil(everyone, [&] { return allOf(honest, [](RawClient& c) { return c.connected; }) && observer->connected; }, 20));
+    ASSERT_TRUE(pumpUntil(
+        everyone, [&] { return allOf(honest, [](RawClient& c) { return c.connected; }) && observer->connected; }, 20));
     for (size_t i = 0; i < honest.size(); ++i) honest[i]->hello("p" + std::to_string(i));
     observer->hello("observer");
     observer->send(JoinLobby{});
-    ASSERT_TRUE(pumpUntil(everyone, [&] { return allOf(honest, [](RawClient& c) { return c.last<Welcome>() != nullptr; }); }));
+    ASSERT_TRUE(
+        pumpUntil(everyone, [&] { return allOf(honest, [](RawClient& c) { return c.last<Welcome>() != nullptr; }); }));
 
     // Hostile clients, each from an address of its own.
     std::vector<std::unique_ptr<RawClient>> hostile;
-    for (int i = 0; i < 5; ++i) hostile.push_back(lobbytest::enetPlayer(server.port, "127.0.1." + std::to_string(i + 1)));
+    for (int i = 0; i < 5; ++i)
+        hostile.push_back(lobbytest::enetPlayer(server.port, "127.0.1." + std::to_string(i + 1)));
     std::vector<RawClient*> attackers = raw(hostile);
     ASSERT_TRUE(pumpUntil(attackers, [&] { return allOf(hostile, [](RawClient& c) { return c.connected; }); }));
     std::mt19937 random(7);
@@ -80,7 +83,8 @@ TEST(LobbyLoad, HonestClientsAreServedInOrderWhileHostileOnesAreCutOff) {
     ASSERT_TRUE(pumpUntil(everyone, creatorsIn));
     for (size_t i = 0; i < honest.size(); ++i)
         if (i % perRoom != 0) honest[i]->send(JoinRoom{"room" + std::to_string(i / perRoom)});
-    ASSERT_TRUE(pumpUntil(everyone, [&] { return allOf(honest, [](RawClient& c) { return c.last<RoomJoined>() != nullptr; }); }));
+    ASSERT_TRUE(pumpUntil(everyone,
+                          [&] { return allOf(honest, [](RawClient& c) { return c.last<RoomJoined>() != nullptr; }); }));
 
     // Counts and lists agree: the observer's list holds every room, full.
     auto listed = [&] {
@@ -109,12 +113,13 @@ TEST(LobbyLoad, HonestClientsAreServedInOrderWhileHostileOnesAreCutOff) {
     auto chats = [](const RawClient& c) {
         std::vector<std::pair<int32_t, int32_t>> out;
         for (const CallDelivered& d : c.all<CallDelivered>())
-            if (d.method == "chat") out.emplace_back(std::get<int32_t>(d.arguments[0]), std::get<int32_t>(d.arguments[1]));
+            if (d.method == "chat")
+                out.emplace_back(std::get<int32_t>(d.arguments[0]), std::get<int32_t>(d.arguments[1]));
         return out;
     };
-    ASSERT_TRUE(pumpUntil(everyone, [&] {
-        return allOf(honest, [&](RawClient& c) { return chats(c).size() >= size_t(perRoom * lines); });
-    }, 20));
+    ASSERT_TRUE(pumpUntil(
+        everyone,
+        [&] { return allOf(honest, [&](RawClient& c) { return chats(c).size() >= size_t(perRoom * lines); }); }, 20));
     for (int r = 0; r < rooms; ++r) {
         auto first = chats(*honest[static_cast<size_t>(r * perRoom)]);
         ASSERT_EQ(first.size(), size_t(perRoom * lines));
@@ -126,14 +131,15 @@ TEST(LobbyLoad, HonestClientsAreServedInOrderWhileHostileOnesAreCutOff) {
     }
 
     // The hostile clients are cut off (the guesser stays connected but is held at the limit).
-    ASSERT_TRUE(pumpUntil(everyone, [&] { return hostile[0]->closed && hostile[1]->closed && hostile[2]->closed && hostile[3]->closed; }));
+    ASSERT_TRUE(pumpUntil(everyone, [&] {
+        return hostile[0]->closed && hostile[1]->closed && hostile[2]->closed && hostile[3]->closed;
+    }));
     // A datagram lost on a busy machine comes again after ENet's resend time-out: wait for every answer.
     ASSERT_TRUE(pumpUntil(everyone, [&] { return hostile[4]->all<RoomRefused>().size() == 20; }));
     auto guesses = hostile[4]->all<RoomRefused>();
     EXPECT_EQ(guesses.back().reason, "Too many failed joins. Wait a minute.");
-    EXPECT_LE(std::count_if(guesses.begin(), guesses.end(), [](const RoomRefused& g) {
-                  return g.reason == "No open room by that name.";
-              }),
+    EXPECT_LE(std::count_if(guesses.begin(), guesses.end(),
+                            [](const RoomRefused& g) { return g.reason == "No open room by that name."; }),
               5);
 
     // Everyone leaves; the list empties; the server still serves a newcomer and exits cleanly.

@@ -27,9 +27,8 @@ TEST(LobbyServer, ClientsConnectCreateJoinAndChat) {
     c->send(JoinRoom{"garage"});
     ASSERT_TRUE(pumpUntil(all, [&] { return b->last<RoomJoined>() && c->last<RoomJoined>(); }));
     b->send(SendCall{1, "chat", CallTarget::All, {std::string("hello")}, 0});
-    ASSERT_TRUE(pumpUntil(all, [&] {
-        return a->last<CallDelivered>() && b->last<CallDelivered>() && c->last<CallDelivered>();
-    }));
+    ASSERT_TRUE(pumpUntil(
+        all, [&] { return a->last<CallDelivered>() && b->last<CallDelivered>() && c->last<CallDelivered>(); }));
     EXPECT_EQ(c->last<CallDelivered>()->sender.nickname, "Bo");
     EXPECT_EQ(std::get<std::string>(a->last<CallDelivered>()->arguments[0]), "hello");
 }
@@ -56,7 +55,8 @@ TEST(LobbyServer, ProbePrintsThePlayerCountAndTheRoomList) {
     lobbytest::ChildProcess probe({LOBBY_SERVER_EXE, "--probe", "127.0.0.1:" + std::to_string(server.port)});
     int code = -1;
     // The host keeps answering its connection while the probe runs.
-    pumpUntil({host.get()}, [&] { return (code = probe.wait(0.05)) != -1; }, 10);
+    pumpUntil(
+        {host.get()}, [&] { return (code = probe.wait(0.05)) != -1; }, 10);
     EXPECT_EQ(code, 0) << probe.output();
     EXPECT_NE(probe.output().find("Players: 2"), std::string::npos) << probe.output();
     EXPECT_NE(probe.output().find("Rooms: 1\n  depot 1/6 open"), std::string::npos) << probe.output();

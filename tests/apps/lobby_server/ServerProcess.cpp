@@ -82,7 +82,8 @@ int ChildProcess::wait(double seconds) {
         pid_t done = waitpid(pid_, &status, WNOHANG);
         if (done == pid_) {
             pid_ = -1;
-            while (readSome()) {}
+            while (readSome()) {
+            }
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         if (since(start) > seconds) return -1;

@@ -96,53 +96,60 @@ TEST(MessageCodec, MalformedPacketsFailToDecode) {
         {"overlong UTF-8", withType(MessageType::JoinRoom, [](ByteWriter& w) { w.text("\xc0\xaf"); })},
         {"string over its cap", withType(MessageType::JoinRoom, [](ByteWriter& w) { w.text(std::string(500, 'a')); })},
         {"NaN", withType(MessageType::DestroyObject, [&](ByteWriter&) {}) /* replaced below */},
-        {"NaN in a pose", withType(MessageType::CreateObject, [&](ByteWriter& w) {
-             w.u32(1001);
-             w.text("T");
-             w.vec3({nan, 0, 0});
-             w.quat({});
-         })},
-        {"infinity in an argument", withType(MessageType::SendCall, [&](ByteWriter& w) {
-             w.u32(1);
-             w.text("m");
-             w.u8(1);
-             w.u16(1);
-             w.u8(2);
-             w.f32(inf);
-             w.u32(0);
-         })},
-        {"bad argument type", withType(MessageType::SendCall, [](ByteWriter& w) {
-             w.u32(1);
-             w.text("m");
-             w.u8(1);
-             w.u16(1);
-             w.u8(9);
-             w.u32(0);
-         })},
-        {"bad call target", withType(MessageType::SendCall, [](ByteWriter& w) {
-             w.u32(1);
-             w.text("m");
-             w.u8(3);
-             w.u16(0);
-             w.u32(0);
-         })},
-        {"too many arguments", withType(MessageType::SendCall, [](ByteWriter& w) {
-             w.u32(1);
-             w.text("m");
-             w.u8(1);
-             w.u16(17);
-             for (int i = 0; i < 17; ++i) w.u8(0), w.u8(1);
-             w.u32(0);
-         })},
-        {"list longer than the packet", withType(MessageType::RoomList, [](ByteWriter& w) {
-             w.boolean(true);
-             w.boolean(true);
-             w.u16(200);
-         })},
-        {"bad boolean", withType(MessageType::UpdateRoom, [](ByteWriter& w) {
-             w.u8(2);
-             w.u8(1);
-         })},
+        {"NaN in a pose", withType(MessageType::CreateObject,
+                                   [&](ByteWriter& w) {
+                                       w.u32(1001);
+                                       w.text("T");
+                                       w.vec3({nan, 0, 0});
+                                       w.quat({});
+                                   })},
+        {"infinity in an argument", withType(MessageType::SendCall,
+                                             [&](ByteWriter& w) {
+                                                 w.u32(1);
+                                                 w.text("m");
+                                                 w.u8(1);
+                                                 w.u16(1);
+                                                 w.u8(2);
+                                                 w.f32(inf);
+                                                 w.u32(0);
+                                             })},
+        {"bad argument type", withType(MessageType::SendCall,
+                                       [](ByteWriter& w) {
+                                           w.u32(1);
+                                           w.text("m");
+                                           w.u8(1);
+                                           w.u16(1);
+                                           w.u8(9);
+                                           w.u32(0);
+                                       })},
+        {"bad call target", withType(MessageType::SendCall,
+                                     [](ByteWriter& w) {
+                                         w.u32(1);
+                                         w.text("m");
+                                         w.u8(3);
+                                         w.u16(0);
+                                         w.u32(0);
+                                     })},
+        {"too many arguments", withType(MessageType::SendCall,
+                                        [](ByteWriter& w) {
+                                            w.u32(1);
+                                            w.text("m");
+                                            w.u8(1);
+                                            w.u16(17);
+                                            for (int i = 0; i < 17; ++i) w.u8(0), w.u8(1);
+                                            w.u32(0);
+                                        })},
+        {"list longer than the packet", withType(MessageType::RoomList,
+                                                 [](ByteWriter& w) {
+                                                     w.boolean(true);
+                                                     w.boolean(true);
+                                                     w.u16(200);
+                                                 })},
+        {"bad boolean", withType(MessageType::UpdateRoom,
+                                 [](ByteWriter& w) {
+                                     w.u8(2);
+                                     w.u8(1);
+                                 })},
         {"over the packet cap", Bytes(maxPacketBytes + 1, 2)},
     };
     table[10].packet = withType(MessageType::SendPose, [&](ByteWriter& w) {

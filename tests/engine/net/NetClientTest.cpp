@@ -136,8 +136,8 @@ TEST_F(NetClientTest, PlayersMasterSwitchAndCallbackOrder) {
 
 TEST_F(NetClientTest, AFailedConnectionAndARefusalReportTheirCause) {
     Peer& lost = peer("x");
-    lost.world.engine().setService(std::make_unique<NetClient>(
-        lost.world.engine(), NetSettings{}, [](const std::string&, uint16_t) { return nullptr; }));
+    lost.world.engine().setService(std::make_unique<NetClient>(lost.world.engine(), NetSettings{},
+                                                               [](const std::string&, uint16_t) { return nullptr; }));
     NetClient& unreachable = *lost.world.engine().service<NetClient>();
     lost.world.scene().createObject("cb")->addComponent<Recorder>("x", &lost.log);
     unreachable.connect();

@@ -65,7 +65,8 @@ TEST_F(NetServerTest, HelloIsWelcomedAndAWrongVersionRefusedWithItsReason) {
 }
 
 TEST_F(NetServerTest, InvalidNicknamesAreRefused) {
-    for (std::string nick : {std::string(""), std::string("tab\there"), std::string(25, 'x'), std::string("c1\xc2\x85")}) {
+    for (std::string nick :
+         {std::string(""), std::string("tab\there"), std::string(25, 'x'), std::string("c1\xc2\x85")}) {
         RawClient& c = player(nick);
         EXPECT_TRUE(c.closed) << nick;
         EXPECT_EQ(c.last<Welcome>(), nullptr) << nick;
@@ -109,7 +110,7 @@ struct Change {
 TEST_F(NetServerTest, LobbyMembersGetTheChanges) {
     std::vector<Change> table{
         {"count", [](NetServerTest& t, RawClient&) { t.inRoom("b", "r"); }, {"r", 2, 3, true, true, false}},
-         // Two joins handled in one pump: one batch.
+        // Two joins handled in one pump: one batch.
         {"full",
          [](NetServerTest& t, RawClient&) {
              RawClient& b = t.player("b");
@@ -118,8 +119,16 @@ TEST_F(NetServerTest, LobbyMembersGetTheChanges) {
              c.send(JoinRoom{"r"});
          },
          {"r", 3, 3, true, true, false}},
-        {"closed", [](NetServerTest&, RawClient& m) { m.send(UpdateRoom{false, true}); }, {"r", 1, 3, false, true, false}},
-        {"invisible", [](NetServerTest&, RawClient& m) { m.send(UpdateRoom{true, false}); }, {"r", 1, 3, true, false, true}},
+        {"closed",
+         [](NetServerTest&, RawClient& m) {
+             m.send(UpdateRoom{false, true});
+         },
+         {"r", 1, 3, false, true, false}},
+        {"invisible",
+         [](NetServerTest&, RawClient& m) {
+             m.send(UpdateRoom{true, false});
+         },
+         {"r", 1, 3, true, false, true}},
         {"removed", [](NetServerTest&, RawClient& m) { m.send(LeaveRoom{}); }, {"r", 0, 3, true, true, true}},
     };
     for (const Change& c : table) {
@@ -163,10 +172,13 @@ TEST_F(NetServerTest, RoomRefusalsCarryTheirReason) {
     std::vector<Refusal> table{
         {"taken name", [](NetServerTest& t) { t.inRoom("a", "r", true); }, CreateRoom{"r", 4, true, true},
          "A room by that name exists."},
-        {"maximum over the cap", [](NetServerTest&) {}, CreateRoom{"big", 11, true, true}, "The maximum must be 1 to 10."},
+        {"maximum over the cap", [](NetServerTest&) {}, CreateRoom{"big", 11, true, true},
+         "The maximum must be 1 to 10."},
         {"full room", [](NetServerTest& t) { t.inRoom("a", "r", true, 1); }, JoinRoom{"r"}, "The room is full."},
         {"closed room",
-         [](NetServerTest& t) { t.inRoom("a", "r", true).send(UpdateRoom{false, true}); },
+         [](NetServerTest& t) {
+             t.inRoom("a", "r", true).send(UpdateRoom{false, true});
+         },
          JoinRoom{"r"}, "The room is closed."},
         {"missing room", [](NetServerTest&) {}, JoinRoom{"nope"}, "No open room by that name."},
         {"full private room",
@@ -258,7 +270,8 @@ TEST_F(NetServerTest, StampsAreTheServersAndAnOriginNeedsADeliveredCall) {
     RawClient& master = inRoom("m", "r", true);
     RawClient& author = inRoom("author", "r");
     RawClient& other = inRoom("other", "r");
-    author.send(SendCall{1, "chat", CallTarget::Master, {std::string("m"), std::string("hi"), std::string("I am m")}, 0});
+    author.send(
+        SendCall{1, "chat", CallTarget::Master, {std::string("m"), std::string("hi"), std::string("I am m")}, 0});
     settle();
     ASSERT_NE(master.last<CallDelivered>(), nullptr);
     uint32_t delivered = master.last<CallDelivered>()->callId;
