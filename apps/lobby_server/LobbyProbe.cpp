@@ -16,9 +16,7 @@ int LobbyProbe::run(const std::string& host, uint16_t port, std::ostream& out, d
     NetSettings settings = NetSettings::load(nullptr);
     settings.address = host;
     settings.port = port;
-    NetClient client(engine, settings, [](const std::string& a, uint16_t p) -> std::unique_ptr<ClientTransport> {
-        return EnetClientTransport::connect(a, p);
-    });
+    NetClient client(engine, settings, EnetClientTransport::opener());
     client.setNickname("probe");
     client.connect();
     auto start = std::chrono::steady_clock::now();

@@ -46,8 +46,9 @@ public:
         return true;
     }
     void send(Channel channel, const Bytes& packet) override {
-        auto it = net_ ? net_->links_.find(peer_) : decltype(net_->links_.end()){};
-        if (!net_ || it == net_->links_.end() || it->second.closing) return;
+        if (!net_) return;
+        auto it = net_->links_.find(peer_);
+        if (it == net_->links_.end() || it->second.closing) return;
         net_->post(net_->toServer_, {TransportEvent::Kind::Received, peer_, channel, packet});
     }
     void disconnect() override {

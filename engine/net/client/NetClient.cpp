@@ -9,6 +9,7 @@
 #include "engine/net/client/NetworkView.h"
 #include "engine/net/protocol/MessageCodec.h"
 #include "engine/net/protocol/Overloaded.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace engine::net {
 
@@ -17,8 +18,12 @@ NetClient::NetClient(Engine& engine, NetSettings settings, TransportFactory fact
 
 NetClient::~NetClient() = default;
 
+NetClient::NetClient(Engine& engine, TransportFactory factory)
+    : engine_(engine), settingsFromStore_(true), factory_(std::move(factory)) {}
+
 bool NetClient::connect() {
     if (state_ != NetClientState::Disconnected) return false;
+    if (settingsFromStore_) settings_ = NetSettings::load(engine_.service<SettingsStore>());
     refusal_.clear();
     transportOpen_ = false;
     transport_ = factory_ ? factory_(settings_.address, settings_.port) : nullptr;

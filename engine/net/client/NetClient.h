@@ -35,6 +35,8 @@ public:
     static constexpr int objectCap = 8;
 
     NetClient(Engine& engine, NetSettings settings, TransportFactory factory);
+    // Reads the settings at each connect: the engine's settings store (when it has one), then the environment.
+    NetClient(Engine& engine, TransportFactory factory);
     ~NetClient() override;
 
     void poll() override;
@@ -105,6 +107,7 @@ private:
 
     Engine& engine_;
     NetSettings settings_;
+    bool settingsFromStore_ = false;
     TransportFactory factory_;
     std::unique_ptr<ClientTransport> transport_;
     NetClientState state_ = NetClientState::Disconnected;

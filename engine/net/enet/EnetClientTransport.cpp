@@ -35,6 +35,12 @@ std::unique_ptr<EnetClientTransport> EnetClientTransport::connect(const std::str
     return std::unique_ptr<EnetClientTransport>(new EnetClientTransport(std::move(host)));
 }
 
+std::function<std::unique_ptr<ClientTransport>(const std::string&, uint16_t)> EnetClientTransport::opener() {
+    return [](const std::string& address, uint16_t port) -> std::unique_ptr<ClientTransport> {
+        return connect(address, port);
+    };
+}
+
 EnetClientTransport::EnetClientTransport(std::unique_ptr<Host> host) : host_(std::move(host)) {}
 
 EnetClientTransport::~EnetClientTransport() { disconnect(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A client's ENet transport, one peer to the server, with the caps of EnetCaps. No ENet type appears outside
 // engine/net.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ public:
     // over 127.0.0.x); null when no host could be made or the address is not one.
     static std::unique_ptr<EnetClientTransport> connect(const std::string& address, uint16_t port,
                                                         const std::string& bindAddress = "", EnetCaps caps = {});
+    // connect() as the client library's transport factory: (address, port) to a transport or null.
+    static std::function<std::unique_ptr<ClientTransport>(const std::string&, uint16_t)> opener();
     ~EnetClientTransport() override;
 
     bool poll(TransportEvent& event) override;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/net/client/NetClient.h"
 #include "engine/platform/SettingsStore.h"
 #include "tests/common/TestWorld.h"
 
@@ -31,4 +32,22 @@ TEST(NetSettings, StoreValuesAreOverriddenByTheEnvironment) {
     EXPECT_EQ(NetSettings::load(&store).port, 9000) << "a port out of range keeps the stored one";
     unsetenv("TRUCKGAME_NET_PORT");
     unsetenv("TRUCKGAME_NET_APP_VERSION");
+}
+
+TEST(NetSettings, AClientWithoutFixedSettingsReadsTheStoreAtEachConnect) {
+    testing_support::TestWorld world;
+    auto& store = world.engine().setService(
+        std::make_unique<engine::SettingsStore>(engine::SettingsStore::fileIn(world.dataDir())));
+    std::vector<std::string> opened;
+    auto& client = world.engine().setService(std::make_unique<engine::net::NetClient>(
+        world.engine(),
+        [&](const std::string& address, uint16_t port) -> std::unique_ptr<engine::net::ClientTransport> {
+            opened.push_back(address + ":" + std::to_string(port));
+            return nullptr;
+        }));
+    client.connect();
+    store.setString("NetServerAddress", "192.0.2.7");
+    store.setInt("NetServerPort", 7100);
+    client.connect();
+    EXPECT_EQ(opened, (std::vector<std::string>{"127.0.0.1:7777", "192.0.2.7:7100"}));
 }
