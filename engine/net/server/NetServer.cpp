@@ -155,7 +155,11 @@ void NetServer::onJoinRoom(Client& c, const JoinRoom& m) {
     if (!c.roomOps.take(now_)) return refuseRoom(c, false, "Too many rooms created or joined. Wait a minute.");
     TokenBucket& byAddress = failedJoinsByAddress_[c.address];
     // Checked before the name is looked up, so that past the limit no answer depends on the name.
-    if (!c.failedJoins.has(now_) || !byAddress.has(now_)) return refuseRoom(c, false, tooManyFailedJoins);
+    if (!c.failedJoins.has(now_) || !byAddress.has(now_)) {
+        refuseRoom(c, false, tooManyFailedJoins);
+        // Guessing on past the limit counts as bad traffic: a few more within the window end the connection.
+        return bad(c, "joins past the failed-join limit", "Too many failed joins.");
+    }
     auto it = rooms_.find(m.name);
     const char* refusal = nullptr;
     if (it == rooms_.end())
@@ -320,11 +324,11 @@ bool NetServer::takeRate(Client& c, TokenBucket& bucket) {
     return false;
 }
 
-void NetServer::bad(Client& c, const char* what) {
+void NetServer::bad(Client& c, const char* what, const char* cutReason) {
     logLimited("Dropped a bad packet from client " + std::to_string(c.peer) + ": " + what);
     c.badTimes.push_back(now_);
     while (!c.badTimes.empty() && now_ - c.badTimes.front() > limits_.badWindowSeconds) c.badTimes.pop_front();
-    if (static_cast<int>(c.badTimes.size()) >= limits_.badPacketsToCut) cutOff(c, "Too many bad packets.");
+    if (static_cast<int>(c.badTimes.size()) >= limits_.badPacketsToCut) cutOff(c, cutReason);
 }
 
 void NetServer::cutOff(Client& c, const std::string& reason) {

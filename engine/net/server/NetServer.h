@@ -100,7 +100,7 @@ private:
     void leaveRoom(Client& c, bool tellClient);
     void refuseRoom(Client& c, bool create, const std::string& reason);
     bool takeRate(Client& c, TokenBucket& bucket);
-    void bad(Client& c, const char* what);
+    void bad(Client& c, const char* what, const char* cutReason = "Too many bad packets.");
     void cutOff(Client& c, const std::string& reason);
     void removeClient(PeerId peer);
     void queueChange(const Room& room, bool removed);

@@ -21,7 +21,8 @@ struct ServerLimits {
     double failedJoinsPerMinute = 5;
     double creationsPerMinute = 20;
 
-    // This many malformed or oversized packets within the window cut the client off.
+    // This many malformed or oversized packets (or joins past the failed-join limit) within the window cut the
+    // client off.
     int badPacketsToCut = 5;
     double badWindowSeconds = 10;
     // Messages dropped over a rate limit cut the client off once they pass this many seconds' worth of

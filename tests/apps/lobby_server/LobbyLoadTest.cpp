@@ -130,17 +130,17 @@ TEST(LobbyLoad, HonestClientsAreServedInOrderWhileHostileOnesAreCutOff) {
             EXPECT_EQ(chats(*honest[static_cast<size_t>(r * perRoom + k)]), first) << "one order in room " << r;
     }
 
-    // The hostile clients are cut off (the guesser stays connected but is held at the limit).
-    ASSERT_TRUE(pumpUntil(everyone, [&] {
-        return hostile[0]->closed && hostile[1]->closed && hostile[2]->closed && hostile[3]->closed;
-    }));
-    // A datagram lost on a busy machine comes again after ENet's resend time-out: wait for every answer.
-    ASSERT_TRUE(pumpUntil(everyone, [&] { return hostile[4]->all<RoomRefused>().size() == 20; }));
+    // The hostile clients are cut off; the guesser after a few guesses past the failed-join limit. A datagram
+    // lost on a busy machine comes again after ENet's resend time-out, so each is waited for.
+    ASSERT_TRUE(pumpUntil(everyone, [&] { return allOf(hostile, [](RawClient& c) { return c.closed; }); }));
     auto guesses = hostile[4]->all<RoomRefused>();
-    EXPECT_EQ(guesses.back().reason, "Too many failed joins. Wait a minute.");
-    EXPECT_LE(std::count_if(guesses.begin(), guesses.end(),
-                            [](const RoomRefused& g) { return g.reason == "No open room by that name."; }),
-              5);
+    auto named = [&](const char* reason) {
+        return std::count_if(guesses.begin(), guesses.end(), [&](const RoomRefused& g) { return g.reason == reason; });
+    };
+    EXPECT_EQ(named("No open room by that name."), 5);
+    EXPECT_EQ(named("Too many failed joins. Wait a minute."), 5);
+    ASSERT_NE(hostile[4]->last<Refused>(), nullptr);
+    EXPECT_EQ(hostile[4]->last<Refused>()->reason, "Too many failed joins.");
 
     // Everyone leaves; the list empties; the server still serves a newcomer and exits cleanly.
     for (auto& c : honest) c->send(LeaveRoom{});
@@ -152,7 +152,7 @@ TEST(LobbyLoad, HonestClientsAreServedInOrderWhileHostileOnesAreCutOff) {
     ASSERT_TRUE(pumpUntil(everyone, [&] { return late->last<Welcome>() != nullptr; }));
     server.process.signal(SIGTERM);
     EXPECT_EQ(server.process.wait(10), 0) << server.process.output();
-    EXPECT_NE(server.process.output().find(" cut off)"), std::string::npos);
+    EXPECT_NE(server.process.output().find(", 5 cut off)"), std::string::npos) << "the hostile five and no one else";
     std::cout << server.process.output().substr(server.process.output().rfind("Lobby server stopped")) << std::flush;
 }
 

@@ -412,6 +412,9 @@ TEST_F(NetServerTest, CodeGuessingStopsAtTheLimitAlsoAcrossReconnects) {
     settle();
     ASSERT_NE(g.last<RoomRefused>(), nullptr);
     EXPECT_EQ(g.last<RoomRefused>()->reason, "Too many failed joins. Wait a minute.");
+    for (int i = 1; i < rig.server.limits().badPacketsToCut; ++i) g.send(JoinRoom{"777777"});
+    settle();
+    EXPECT_TRUE(g.closed) << "guessing on past the limit ends the connection";
     RawClient& elsewhere = player("fair", 0x7f00000a);
     elsewhere.send(JoinRoom{"777777"});
     settle();
