@@ -117,6 +117,24 @@ TEST_F(NetClientTest, StatesAndCallbacksFollowTheSession) {
                                                "Ana leftRoom"}));
 }
 
+TEST_F(NetClientTest, RefusedCreateAndJoinReportTheirReasonAndGoBackToTheLobby) {
+    inRoom("a", "taken", true);
+    Peer& b = peer("b");
+    b.client->connect();
+    frames();
+    b.client->joinLobby();
+    frames();
+    b.log.clear();
+    b.client->createRoom("taken", 4, true, true);
+    frames();
+    EXPECT_EQ(b.client->stateName(), "InLobby");
+    b.client->joinRoom("missing");
+    frames();
+    EXPECT_EQ(b.client->stateName(), "InLobby");
+    EXPECT_EQ(b.log, (std::vector<std::string>{"b createFailed: A room by that name exists.",
+                                               "b joinFailed: No open room by that name."}));
+}
+
 TEST_F(NetClientTest, PlayersMasterSwitchAndCallbackOrder) {
     Peer& a = inRoom("a", "r", true);
     Peer& b = inRoom("b", "r", false);
