@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play test test-sanitize fuzz-build fuzz fuzz-smoke bench clean
+.PHONY: deps configure build play lobby test test-sanitize fuzz-build fuzz fuzz-smoke bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,6 +20,11 @@ build: configure
 
 play: build
 	./$(BUILD)/apps/truckgame
+
+# The multiplayer lobby server on loopback, at the service's default port.
+lobby: configure
+	cmake --build $(BUILD) -j $(JOBS) --target lobby_server
+	./$(BUILD)/apps/lobby_server --bind 127.0.0.1 --port 7777
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
