@@ -18,8 +18,16 @@ namespace {
 
 constexpr float kFreeRoad = 1e6f;   // metres: no leader in sight
 constexpr float kStandstill = 0.1f;  // metres always left between two cars, whatever the model asks
-constexpr float kCastStep = 20.0f;   // metres of path per cast
+constexpr float kCastStep = 30.0f;   // metres of path per cast
 constexpr float kHardestBraking = 9.0f;  // m/s^2; closer than that the car stops short at the standstill gap
+
+constexpr float kDegrees = 57.2957795f;  // per radian
+
+// The turn about +Y that points +Z along a level unit heading, without trigonometry.
+Quat yawOf(Vec3 h) {
+    float c = std::sqrt(std::max(0.0f, (1 + h.z) * 0.5f)), sn = std::sqrt(std::max(0.0f, (1 - h.z) * 0.5f));
+    return {0, h.x < 0 ? -sn : sn, 0, c};
+}
 
 void drop(std::vector<TrafficCarController*>& list, TrafficCarController* car) { std::erase(list, car); }
 
@@ -109,6 +117,8 @@ void TrafficCarController::place(TrafficLane& lane, float distance, uint64_t see
     sinceCast_ = random_.range(0.0f, castInterval);
     obstacle_ = -1;
     placed_ = true;
+    posed_ = false;
+    heading_ = {};
     chooseNext();
     if (isActiveAndEnabled()) link();
     pose();
@@ -200,18 +210,19 @@ TrafficCarController::Gap TrafficCarController::gapAhead() {
         sinceCast_ += engine().time().deltaTime;
         if (sinceCast_ >= castInterval) {
             sinceCast_ = 0;
-            obstacle_ = obstacleAhead();
+            obstacle_ = obstacleAhead(gap.metres);
         }
         if (obstacle_ >= 0 && obstacle_ < gap.metres) gap = {obstacle_, 0};
     }
     return gap;
 }
 
-float TrafficCarController::obstacleAhead() {
+float TrafficCarController::obstacleAhead(float leader) {
     auto* world = scene().findSystem<PhysicsWorld>();
     if (!world) return -1;
-    float reach = minimumGap + speed_ * timeHeadway + speed_ * speed_ / (2 * comfortableDeceleration) + kCastStep;
-    reach = std::min(reach, lookAhead);
+    // As far as the car could need to brake, and never past the car ahead (which hides what is beyond it).
+    float reach = minimumGap + speed_ * timeHeadway + speed_ * speed_ / (2 * comfortableDeceleration) + 5;
+    reach = std::min({reach, lookAhead, leader + 1});
     Vec3 lift{0, height_ * 0.5f, 0};
     float radius = width_ * 0.4f;
     // From the middle of the car, so that something already at its bumper is met; its own box is ignored.
@@ -224,7 +235,7 @@ float TrafficCarController::obstacleAhead() {
         if (span <= 0.01f) break;
         RaycastHit hit;
         if (world->sphereCast(from, radius, chord, hit, span, obstacleLayers, TriggerQuery::Ignore, body_.get()))
-            return std::max(0.0f, along + hit.distance - radius);
+            return std::max(0.0f, along + hit.distance + radius);
         along += span;
         from = to;
         if (ahead >= reach) break;
@@ -262,6 +273,8 @@ void TrafficCarController::update() {
         speed_ = room / dt;
     }
     if (!advance(driven)) return;
+    if (driven <= 0 && posed_) return;
+    posed_ = true;
     float steer = pose();
     turnWheels(driven, steer);
 }
@@ -304,22 +317,38 @@ float TrafficCarController::pose() {
     heading.y = 0;
     if (heading.sqrLength() < 1e-6f) heading = lane_->directionAt(front_);
     heading = heading.normalized();
-    transform().setPositionAndRotation((front + rear) * 0.5f, Quat::lookRotation(heading));
-    Vec3 ahead = pathPoint(front_ + 1.0f) - front;
+    transform().setPosition((front + rear) * 0.5f);
+    // Along a straight stretch the heading stays as it was.
+    if (!(heading == heading_)) {
+        heading_ = heading;
+        transform().setRotation(yawOf(heading));
+    }
+    if (wheels.empty() && steeredWheels.empty()) return 0;
+    // The front wheels follow the path's direction under the front of the car.
+    Vec3 ahead = front_ <= lane_->length() || !next_ ? lane_->directionAt(front_) : next_->directionAt(front_ - lane_->length());
     ahead.y = 0;
-    if (ahead.sqrLength() < 1e-6f) return 0;
-    ahead = ahead.normalized();
-    float angle = std::atan2(cross(heading, ahead).y, dot(heading, ahead)) * 57.2957795f;
-    return math::clamp(angle * 3.0f, -maxSteerAngle, maxSteerAngle);
+    float angle = std::atan2(cross(heading, ahead).y, dot(heading, ahead)) * kDegrees;
+    return math::clamp(angle, -maxSteerAngle, maxSteerAngle);
 }
 
 void TrafficCarController::turnWheels(float driven, float steer) {
     if (wheels.empty() && steeredWheels.empty()) return;
-    spin_ = std::fmod(spin_ + driven / std::max(wheelRadius, 0.05f) * 57.2957795f, 360.0f);
+    if (driven <= 0 && steer == steer_) return;
+    spin_ += driven / std::max(wheelRadius, 0.05f) * kDegrees;
+    if (spin_ >= 360.0f) spin_ = std::fmod(spin_, 360.0f);
+    float half = spin_ * 0.5f / kDegrees;
+    Quat spin{std::sin(half), 0, 0, std::cos(half)};
     for (auto& w : wheels)
-        if (w) w->transform().setLocalRotation(Quat::euler(spin_, 0, 0));
+        if (w) w->transform().setLocalRotation(spin);
+    if (steeredWheels.empty()) return;
+    if (steer != steer_) {
+        float turn = steer * 0.5f / kDegrees;
+        steerTurn_ = {0, std::sin(turn), 0, std::cos(turn)};
+        steer_ = steer;
+    }
+    Quat steered = steerTurn_ * spin;
     for (auto& w : steeredWheels)
-        if (w) w->transform().setLocalRotation(Quat::euler(spin_, steer, 0));
+        if (w) w->transform().setLocalRotation(steered);
 }
 
 }  // namespace engine

@@ -77,7 +77,8 @@ private:
     bool mayEnter(const TrafficLane& connector) const;
     Gap gapAhead();
     Gap leaderOn(const TrafficLane& lane, float from, float offset) const;
-    float obstacleAhead();
+    // Metres from the front to the first obstacle within `leader` metres, or below 0.
+    float obstacleAhead(float leader);
     bool advance(float metres);
     Vec3 pathPoint(float distance) const;
     // Sets the pose from the path under the car; returns the steering angle (degrees) the path asks for.
@@ -91,10 +92,13 @@ private:
     float length_ = 4.0f, width_ = 1.8f, height_ = 1.5f;
     float obstacle_ = -1;  // metres from the front to the last obstacle hit; below 0: none
     float sinceCast_ = 0;
-    float spin_ = 0;
+    float spin_ = 0, steer_ = 0;  // degrees
+    Quat steerTurn_;
+    Vec3 heading_;  // the level unit heading last set on the root
     bool claimed_ = false;  // let into `next_`, a connector
     bool hasNext_ = false;  // a next lane was chosen: its loss removes the car
     bool placed_ = false;
+    bool posed_ = false;  // the pose matches the place (a standing car is not posed again)
     bool registered_ = false;  // in its lanes' lists
     bool removed_ = false;
 };
