@@ -66,12 +66,18 @@ void TrafficSpawner::purge() {
     std::erase_if(cars_, [](const Ref<TrafficCarController>& c) { return !c || c->removed(); });
 }
 
-bool TrafficSpawner::focusPosition(Vec3& out) const {
+bool TrafficSpawner::focusPosition(Vec3& out) {
     if (GameObject* f = focus.get()) {
         out = f->transform().position();
         return true;
     }
-    if (Camera* cam = Camera::main(scene())) {
+    // The main camera is looked up again once a second (a walk of the scene), or at once when it went.
+    double now = engine().time().time;
+    if (!camera_ || !camera_->isActiveAndEnabled() || now >= nextCameraLookUp_) {
+        camera_ = Camera::main(scene());
+        nextCameraLookUp_ = now + 1.0;
+    }
+    if (Camera* cam = camera_.get()) {
         out = cam->transform().position();
         return true;
     }

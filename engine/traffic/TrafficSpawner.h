@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Camera;
 class TrafficCarController;
 class TrafficLane;
 
@@ -50,13 +51,15 @@ public:
 
 private:
     void purge();
-    bool focusPosition(Vec3& out) const;
+    bool focusPosition(Vec3& out);
     void removeFarthest(int count);
     void trySpawn();
     bool laneFree(const TrafficLane& lane, float front, float length) const;
     void spawn(GameObject& carTemplate, TrafficLane& lane, float front);
 
     std::vector<Ref<TrafficCarController>> cars_;
+    Ref<Camera> camera_;
+    double nextCameraLookUp_ = 0;  // game time, seconds
     Random random_{0};
     float spacing_ = 6.0f;  // metres: the longest template
     int maxCars_ = 10;

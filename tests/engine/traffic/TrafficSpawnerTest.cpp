@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "tests/common/TestWorld.h"
 #include "tests/engine/traffic/TrafficFixture.h"
 
@@ -54,6 +56,69 @@ TEST(TrafficSpawner, CapUpDownAndZero) {
     EXPECT_TRUE(w.scene().findObjectsOfType<TrafficCarController>().empty());
     sp.setMaxCars(-3);
     EXPECT_EQ(sp.maxCars(), 0);
+}
+
+// The game keeps traffic off its zones by layer: a copy takes the spawner's layer on its kinematic root and is
+// never tagged as its template may be.
+TEST(TrafficSpawner, CopiesTakeTheSpawnersLayerAndNoTag) {
+    TestWorld w;
+    GridWorld g = loadGrid(w, 4);
+    for (auto& t : g.spawner->carTemplates) t->setTag("Vehicle");
+    w.runFor(1);
+    ASSERT_EQ(g.spawner->activeCars(), 4);
+    for (TrafficCarController* c : g.spawner->cars()) {
+        EXPECT_EQ(c->gameObject().layer(), kCarLayer);
+        EXPECT_EQ(c->gameObject().tag(), "Untagged");
+        EXPECT_EQ(c->obstacleLayers, 1u << kVehicleLayer);
+        ASSERT_NE(c->getComponent<Rigidbody>(), nullptr);
+        EXPECT_TRUE(c->getComponent<Rigidbody>()->isKinematic());
+        EXPECT_TRUE(c->gameObject().activeSelf());
+    }
+}
+
+// Without a focus of its own the spawner centres on the main camera: cars appear inside the ring around it and
+// go once the camera moves beyond the removal distance, new ones filling the cap around its new place.
+TEST(TrafficSpawner, FollowsTheMainCameraWithinItsRing) {
+    TestWorld w;
+    w.engine().random().seed(3);
+    GridWorld g;
+    Camera* cam = nullptr;
+    w.load([&](Scene& s) {
+        g = gridWorld(s, 8);
+        g.spawner->focus = nullptr;
+        g.spawner->nearDistance = 20;
+        g.spawner->farDistance = 90;
+        g.spawner->removalDistance = 120;
+        GameObject* c = s.createObject("Main Camera");
+        c->setTag("MainCamera");
+        c->transform().setPosition({-105, 0, -105});
+        cam = c->addComponent<Camera>();
+    });
+    auto checkRing = [&](std::map<const TrafficCarController*, bool>& seen) {
+        for (TrafficCarController* c : g.spawner->cars()) {
+            if (!seen.emplace(c, true).second) continue;
+            float d = distance(c->transform().position(), cam->transform().position());
+            EXPECT_GE(d, g.spawner->nearDistance - kCarSize.z - 1) << c->gameObject().name();
+            EXPECT_LE(d, g.spawner->farDistance + kCarSize.z + 1) << c->gameObject().name();
+        }
+    };
+    std::map<const TrafficCarController*, bool> seen;
+    for (int i = 0; i < 64; ++i) {
+        w.runFrames(1);
+        checkRing(seen);
+    }
+    ASSERT_EQ(g.spawner->activeCars(), 8);
+    cam->transform().setPosition({105, 0, 105});
+    w.runFrames(1);
+    for (TrafficCarController* c : g.spawner->cars())
+        EXPECT_LE(distance(c->transform().position(), cam->transform().position()), g.spawner->removalDistance);
+    seen.clear();
+    for (TrafficCarController* c : g.spawner->cars()) seen.emplace(c, true);
+    for (int i = 0; i < 64; ++i) {
+        w.runFrames(1);
+        checkRing(seen);
+    }
+    EXPECT_EQ(g.spawner->activeCars(), 8);
 }
 
 TEST(TrafficSpawner, NightFlagReachesOldAndNewCars) {
