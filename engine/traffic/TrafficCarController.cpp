@@ -19,6 +19,7 @@ namespace {
 constexpr float kFreeRoad = 1e6f;   // metres: no leader in sight
 constexpr float kStandstill = 0.1f;  // metres always left between two cars, whatever the model asks
 constexpr float kCastStep = 30.0f;   // metres of path per cast
+constexpr int kMaxHops = 8;  // lane ends passed in one frame
 constexpr float kHardestBraking = 9.0f;  // m/s^2; closer than that the car stops short at the standstill gap
 
 constexpr float kDegrees = 57.2957795f;  // per radian
@@ -282,8 +283,9 @@ void TrafficCarController::update() {
 bool TrafficCarController::advance(float metres) {
     front_ += metres;
     if (obstacle_ >= 0) obstacle_ = std::max(0.0f, obstacle_ - metres);
-    while (front_ > lane_->length()) {
-        if (!next_) {
+    for (int hops = 0; front_ > lane_->length(); ++hops) {
+        // No next lane, or a ring of lanes too short to hold the car (a broken map): out of the traffic.
+        if (!next_ || hops >= kMaxHops) {
             remove();
             return false;
         }

@@ -144,3 +144,21 @@ TEST(TrafficCarController, LeavesWithItsLaneAtOnce) {
         }
     }
 }
+
+// A broken map: a ring of lanes without length, and a lane without successors. The car leaves the traffic.
+TEST(TrafficCarController, LeavesAtADeadEndOrAnEmptyRing) {
+    TestWorld w;
+    Scene& s = w.scene();
+    TrafficLane* road = lane(s, "Road", {{0, 0, 0}, {0, 0, 30}});
+    TrafficLane* a = lane(s, "A", {{0, 0, 30}});
+    TrafficLane* b = lane(s, "B", {{0, 0, 30}});
+    road->successors = {a};
+    a->successors = {b};
+    b->successors = {a};
+    TrafficLane* end = lane(s, "End", {{10, 0, 0}, {10, 0, 30}});
+    Ref<GameObject> ring = &car(s, "Ring", *road, 20)->gameObject();
+    Ref<GameObject> deadEnd = &car(s, "DeadEnd", *end, 20)->gameObject();
+    w.runFor(10);
+    EXPECT_FALSE(ring);
+    EXPECT_FALSE(deadEnd);
+}
