@@ -188,7 +188,8 @@ TEST(TrafficSpawner, SameSeedSameTrafficAfterAMinute) {
     EXPECT_NE(a, c);
 }
 
-// Thirty cars for ten minutes of game time: no two boxes ever overlap and no car stands still for long.
+// Thirty cars for ten minutes of game time: no two boxes ever overlap, no two crossing connectors of a junction
+// hold cars at once, and no car stands still for long.
 TEST(TrafficSpawner, GridOfThirtyCarsKeepsMovingForTenMinutes) {
     TestWorld w;
     GridWorld g = loadGrid(w, 30);
@@ -200,6 +201,13 @@ TEST(TrafficSpawner, GridOfThirtyCarsKeepsMovingForTenMinutes) {
         w.runFrames(1);
         std::vector<TrafficCarController*> cars = sp.cars();
         ASSERT_EQ(anyOverlap(cars), "") << "at " << w.engine().time().time << " s";
+        for (TrafficLane* c : g.grid.connectors) {
+            if (c->cars().empty() && c->tails().empty()) continue;
+            for (auto& x : c->crossing)
+                ASSERT_TRUE(x->cars().empty() && x->tails().empty())
+                    << c->gameObject().name() << " and " << x->gameObject().name() << " at "
+                    << w.engine().time().time << " s";
+        }
         if (i % 64) continue;
         double now = w.engine().time().time;
         for (TrafficCarController* c : cars) {
