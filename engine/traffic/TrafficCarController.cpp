@@ -30,6 +30,15 @@ Quat yawOf(Vec3 h) {
     return {0, h.x < 0 ? -sn : sn, 0, c};
 }
 
+// Whether `b` lies on the line from `a` to `c` within a few centimetres.
+bool inLine(Vec3 a, Vec3 b, Vec3 c) {
+    Vec3 ac = c - a;
+    float len2 = ac.sqrLength();
+    if (len2 < 1e-6f) return true;
+    Vec3 off = b - a - ac * (dot(b - a, ac) / len2);
+    return off.sqrLength() < 0.05f * 0.05f;
+}
+
 void drop(std::vector<TrafficCarController*>& list, TrafficCarController* car) { std::erase(list, car); }
 
 // The box around every mesh of the hierarchy, in the root's own space (unscaled).
@@ -226,20 +235,27 @@ float TrafficCarController::obstacleAhead(float leader) {
     reach = std::min({reach, lookAhead, leader + 1});
     Vec3 lift{0, height_ * 0.5f, 0};
     float radius = width_ * 0.4f;
-    // From the middle of the car, so that something already at its bumper is met; its own box is ignored.
+    // From the middle of the car, so that something already at its bumper is met; its own box is ignored. The
+    // path is cut every kCastStep metres, and pieces in line are cast as one.
+    Vec3 points[8];
+    int count = 0;
+    points[count++] = pathPoint(front_ - length_ * 0.5f) + lift;
+    for (float ahead = kCastStep;; ahead += kCastStep) {
+        points[count++] = pathPoint(front_ + std::min(ahead, reach)) + lift;
+        if (ahead >= reach || count == 8) break;
+    }
     float along = -length_ * 0.5f;
-    Vec3 from = pathPoint(front_ - length_ * 0.5f) + lift;
-    for (float ahead = kCastStep; along < reach; ahead += kCastStep) {
-        Vec3 to = pathPoint(front_ + std::min(ahead, reach)) + lift;
-        Vec3 chord = to - from;
+    for (int from = 0; from + 1 < count;) {
+        int to = from + 1;
+        while (to + 1 < count && inLine(points[from], points[to], points[to + 1])) ++to;
+        Vec3 chord = points[to] - points[from];
         float span = chord.length();
         if (span <= 0.01f) break;
         RaycastHit hit;
-        if (world->sphereCast(from, radius, chord, hit, span, obstacleLayers, TriggerQuery::Ignore, body_.get()))
+        if (world->sphereCast(points[from], radius, chord, hit, span, obstacleLayers, TriggerQuery::Ignore, body_.get()))
             return std::max(0.0f, along + hit.distance + radius);
         along += span;
         from = to;
-        if (ahead >= reach) break;
     }
     return -1;
 }
