@@ -137,9 +137,9 @@ void buildTrafficScene(Scene& scene) {
     GameObject* camObject = scene.createObject("Main Camera");
     camObject->setTag("MainCamera");
     auto* cam = camObject->addComponent<Camera>();
-    cam->fieldOfView = 55;
-    camObject->transform().setPosition({0, 150, -190});
-    camObject->transform().lookAt({0, 0, -15});
+    cam->fieldOfView = 60;
+    camObject->transform().setPosition({0, 115, -165});
+    camObject->transform().lookAt({0, 0, -5});
 
     GameObject* focus = scene.createObject("Traffic Focus");
     auto* spawner = scene.createObject("Traffic")->addComponent<TrafficSpawner>();
