@@ -262,7 +262,8 @@ float TrafficCarController::obstacleAhead(float leader) {
 
 void TrafficCarController::update() {
     if (!placed_) return;
-    if (!lane_ || !lane_->counts() || (hasNext_ && (!next_ || !next_->counts()))) {
+    // A lane that stops counting removes its cars itself; this catches only a handle gone some other way.
+    if (!lane_ || (hasNext_ && !next_)) {
         remove();
         return;
     }
