@@ -197,8 +197,7 @@ TrafficCarController::Gap TrafficCarController::gapAhead() {
         float toEnd = lane_->length() - front_;
         TrafficLane& next = *next_;
         if (next.junctionConnector && !claimed_) {
-            float reach = minimumGap + speed_ * timeHeadway +
-                          speed_ * speed_ / (2 * std::sqrt(maxAcceleration * comfortableDeceleration)) + 5;
+            float reach = minimumGap + speed_ * timeHeadway + speed_ * speed_ / brakeScale() + 5;
             if (toEnd < reach && mayEnter(next)) {
                 claimed_ = true;
                 ++next.claims_;
@@ -260,6 +259,11 @@ float TrafficCarController::obstacleAhead(float leader) {
     return -1;
 }
 
+float TrafficCarController::brakeScale() const {
+    // Kept off zero: a car told not to accelerate (a broken car standing in the road) still brakes.
+    return 2 * std::max(std::sqrt(std::max(0.0f, maxAcceleration * comfortableDeceleration)), 0.1f);
+}
+
 void TrafficCarController::update() {
     if (!placed_) return;
     // A lane that stops counting removes its cars itself; this catches only a handle gone some other way.
@@ -278,8 +282,8 @@ void TrafficCarController::update() {
         limit = std::min(limit, std::sqrt(next * next + 2 * comfortableDeceleration * toEnd));
     }
     float s = std::max(gap.metres, 0.01f);
-    float wanted = minimumGap + std::max(0.0f, speed_ * timeHeadway + speed_ * (speed_ - gap.leaderSpeed) /
-                                                   (2 * std::sqrt(maxAcceleration * comfortableDeceleration)));
+    float wanted =
+        minimumGap + std::max(0.0f, speed_ * timeHeadway + speed_ * (speed_ - gap.leaderSpeed) / brakeScale());
     float ratio = speed_ / limit;
     float accel = maxAcceleration * (1 - ratio * ratio * ratio * ratio - (wanted / s) * (wanted / s));
     accel = std::max(accel, -kHardestBraking);

@@ -75,6 +75,8 @@ private:
     void unlink();
     void chooseNext();
     bool mayEnter(const TrafficLane& connector) const;
+    // The model's 2 * sqrt(acceleration * deceleration), m/s^2.
+    float brakeScale() const;
     Gap gapAhead();
     Gap leaderOn(const TrafficLane& lane, float from, float offset) const;
     // Metres from the front to the first obstacle within `leader` metres, or below 0.
