@@ -6,6 +6,7 @@
 #include "apps/game/testscenes/FigureScene.h"
 #include "apps/game/testscenes/SkyScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
+#include "apps/game/testscenes/TrafficScene.h"
 
 namespace {
 const TestScene kTestScenes[] = {
@@ -18,6 +19,7 @@ const TestScene kTestScenes[] = {
     {"sky-day", buildSkyDayScene},
     {"sky-night", buildSkyNightScene},
     {"sky-storm", buildSkyStormScene},
+    {"traffic", buildTrafficScene},
 };
 }  // namespace
 

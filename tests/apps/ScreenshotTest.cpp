@@ -292,3 +292,22 @@ TEST(GameWindow, SkyScenesShowDaylightANightSkyWithMoonAndStarsAndAStormSky) {
     EXPECT_LT(std::abs(r - b), 30) << r << " " << g << " " << b;  // grey
     EXPECT_GT(r, 40);
 }
+
+TEST(GameWindow, TrafficScreenshotShowsCarsOnTheGridAndTheParkedTruck) {
+    engine::Picture p;
+    screenshotOf("traffic", "10", 640, 360, p);
+    if (HasFatalFailure() || IsSkipped()) return;
+    // Red and blue car bodies and the orange truck, each far from the grass, the roads and the sky.
+    int red = 0, blue = 0, orange = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            Pixel q = at(p, x, y);
+            red += q.r > 110 && q.g < 60 && q.b < 60 ? 1 : 0;
+            blue += q.b > 110 && q.r < 80 && q.g < 110 ? 1 : 0;
+            orange += q.r > 140 && q.g > 70 && q.g < 150 && q.b < 60 ? 1 : 0;
+        }
+    EXPECT_GT(red, 20) << red;
+    EXPECT_GT(blue, 20) << blue;
+    EXPECT_GT(orange, 30) << orange;
+    EXPECT_LT(red + blue, p.width * p.height / 20) << "cars, not a field of colour";
+}
