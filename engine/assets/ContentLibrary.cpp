@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/assets/ModelParser.h"
+#include "engine/audio/AudioDecoder.h"
 #include "engine/image/Picture.h"
 #include "engine/image/Texture.h"
 
@@ -42,16 +43,20 @@ struct PictureResult {
     std::string error;
 };
 
+// The whole file, or why not.
+std::string readBytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes) {
+    std::string error = missingOrEmpty(path);
+    if (!error.empty()) return error;
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.eof() && in.fail() ? "cannot read the file" : "";
+}
+
 PictureResult readPicture(const std::filesystem::path& path) {
     PictureResult r;
-    r.error = missingOrEmpty(path);
+    std::vector<uint8_t> bytes;
+    r.error = readBytes(path, bytes);
     if (!r.error.empty()) return r;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail()) {
-        r.error = "cannot read the file";
-        return r;
-    }
     auto decoded = decodePicture(bytes);
     if (decoded)
         r.picture = std::move(*decoded);
@@ -107,6 +112,27 @@ std::vector<ContentLibrary::Report> ContentLibrary::load(const std::vector<std::
         if (r.ok) pictures_[pictures[i]] = std::move(sprite);
     }
     return reports;
+}
+
+std::vector<ContentLibrary::Report> ContentLibrary::loadSounds(const std::vector<std::string>& sounds) {
+    std::vector<Report> reports;
+    for (const std::string& name : sounds) {
+        Report& r = reports.emplace_back();
+        r.file = soundFile(name);
+        std::vector<uint8_t> bytes;
+        r.error = readBytes(root_ / r.file, bytes);
+        if (!r.error.empty()) continue;
+        auto decoded = decodeAudio(bytes, name);
+        r.ok = bool(decoded);
+        if (!r.ok) r.error = decoded.error();
+        if (r.ok) sounds_[name] = *decoded;
+    }
+    return reports;
+}
+
+AudioClipPtr ContentLibrary::sound(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second;
 }
 
 const ModelData* ContentLibrary::model(const std::string& name) const {

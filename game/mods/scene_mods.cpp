@@ -29,22 +29,11 @@ using widgets::Texts;
 
 namespace {
 
-constexpr const char* kBuiltInTruck = "CaminhaoPadrao";
 constexpr const char* kBuiltInTrailer = "CarretaPadrao";
 
 // The archive the download button fetches; the settings store key below overrides it on a device.
 constexpr const char* kDownloadUrl = "https://example.com/truck-mods/model.zip";
 constexpr const char* kDownloadUrlKey = "ModDownloadURL";
-
-// A built-in template made from the content library's model, parked below the world where the imported
-// templates are parked; null when the content folder lacked the model (logged when it was read).
-GameObject* builtInTemplate(engine::Scene& scene, const std::string& name) {
-    auto* library = scene.engine().service<engine::ContentLibrary>();
-    const engine::ModelData* model = library ? library->model(name) : nullptr;
-    GameObject* root = model ? engine::ModelBuilder::build(scene, *model, name) : nullptr;
-    if (root) root->transform().setPosition({0, -100, 0});
-    return root;
-}
 
 // The truck and trailer catalogues with their built-in templates and the shared import progress line.
 void buildCatalogues(ModsScene& out, engine::Scene& scene, GameObject& system, const PresentationScene& records) {
@@ -55,11 +44,6 @@ void buildCatalogues(ModsScene& out, engine::Scene& scene, GameObject& system, c
         mod->txtProgresso = widgets::label(*records.loading, "ProgressoMods", {0, -300}, {900, 60}, "", 30);
         mod->txtProgresso->gameObject().setActive(false);
     }
-    if (auto* truck = builtInTemplate(scene, kBuiltInTruck)) {
-        truck->addComponent<DadosCaminhao>()->nome = "Caminhão Padrão";
-        mod->listVehicles.emplace_back(truck);
-    }
-
     auto* reboques = out.reboques = system.addComponent<LoadReboque>();
     reboques->txtProgresso = mod->txtProgresso;
     reboques->spawnMap = mod->spawnMap;
@@ -170,7 +154,15 @@ void buildMusic(GameObject& extras) {
 
 }  // namespace
 
-std::vector<std::string> modsModelNames() { return {kBuiltInTruck, kBuiltInTrailer}; }
+GameObject* builtInTemplate(engine::Scene& scene, const std::string& name) {
+    auto* library = scene.engine().service<engine::ContentLibrary>();
+    const engine::ModelData* model = library ? library->model(name) : nullptr;
+    GameObject* root = model ? engine::ModelBuilder::build(scene, *model, name) : nullptr;
+    if (root) root->transform().setPosition({0, -100, 0});
+    return root;
+}
+
+std::vector<std::string> modsModelNames() { return {kBuiltInTrailer}; }
 
 ModsScene buildModsScene(engine::Scene& scene, const PresentationScene& records) {
     ModsScene out;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/mods/scene_mods.h"
 #include "game/shell/scene_shell.h"
+#include "game/trucks/scene_trucks.h"
 
 namespace game {
 
@@ -21,7 +22,11 @@ void loadBuiltInContent(engine::Engine& engine, const std::optional<std::filesys
                                    : engine::ContentFolder::locate(kContentVariable, kProgram)
                                          .value_or(engine::ContentFolder::executableFolder() / "content");
     auto library = std::make_unique<engine::ContentLibrary>(folder);
-    for (const auto& report : library->load(modsModelNames(), shellPictureNames()))
+    auto models = trucksModelNames();
+    for (auto& name : modsModelNames()) models.push_back(std::move(name));
+    auto reports = library->load(models, shellPictureNames());
+    for (auto& report : library->loadSounds(trucksSoundNames())) reports.push_back(std::move(report));
+    for (const auto& report : reports)
         if (!report.ok)
             engine::Log::error("content folder incomplete, run the build again: ", report.file, " (", report.error,
                                ")");

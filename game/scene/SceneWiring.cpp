@@ -51,10 +51,12 @@ void wireDealership(const SceneParts& p) {
     p.trucks.selecao->mod = p.mods.mod;
 }
 
-// The catalogues: the records and the language for their menus and progress, the dealership's card list they
+// The catalogues: the built-in trucks, the records and the language for their menus and progress, the dealership's card list they
 // fill, the advertisement banner they remove, and the job lists the trailers are offered in.
 void wireCatalogues(const SceneParts& p) {
     ModSystem& mod = *p.mods.mod;
+    // The built-in trucks head the catalogue, before any imported one.
+    mod.listVehicles.insert(mod.listVehicles.begin(), p.trucks.templates.begin(), p.trucks.templates.end());
     mod.hud = p.records.hudGame;
     mod.lang = p.shell.languages;
     mod.pexlo = p.shell.pexlo;

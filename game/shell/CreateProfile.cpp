@@ -67,7 +67,7 @@ void CreateProfile::start() {
     loadProfile();
     showLevel();
     buildCards(profiles, cardProfile, menuSelectProfile, "IconProfile", &CreateProfile::selecionarImagem);
-    buildCards(trucks, cardTruck, menuSelectTruck, "MaskTruck/IconTruck", &CreateProfile::selecionarCaminhao);
+    truckCards_ = buildCards(trucks, cardTruck, menuSelectTruck, "MaskTruck/IconTruck", &CreateProfile::selecionarCaminhao);
     buildCards(enterprise, cardEnterprise, menuSelectEnterprise, "MaskTruck/IconTruck",
                &CreateProfile::selecionarEnterprise);
 }
@@ -76,15 +76,37 @@ void CreateProfile::update() {
     auto& input = engine().input();
     // Development key; quiet while the player types a name.
     if (!input.textFieldFocused() && input.getKeyDown(engine::Key::Y)) ResetProfile();
+    const bool shown = menuTruck && menuTruck->activeInHierarchy();
+    if (shown && !truckMenuShown_) checkTruckCards();
+    truckMenuShown_ = shown;
 }
 
-void CreateProfile::buildCards(const SpriteList& pictures, const engine::Ref<engine::GameObject>& card,
-                               const engine::Ref<engine::GameObject>& parent, const char* iconPath,
-                               void (CreateProfile::*pick)(int)) {
-    if (!card) return;
+void CreateProfile::checkTruckCards() {
+    if (!selecao || !selecao->mod) return;
+    const size_t catalogue = selecao->mod->listVehicles.size();
+    for (size_t i = 0; i < truckCards_.size(); ++i) {
+        if (!truckCards_[i]) continue;
+        const bool missing = i < IndexTrucks.size() && (IndexTrucks[i] < 0 || size_t(IndexTrucks[i]) >= catalogue);
+        if (missing) {
+            engine::Log::warning("CreateProfile: the truck card ", i, " (", truckCards_[i]->name(),
+                                 ") stands for catalogue index ", IndexTrucks[i], ", past the ", catalogue,
+                                 " trucks of the catalogue; the card is hidden");
+        }
+        truckCards_[i]->setActive(!missing);
+    }
+}
+
+std::vector<engine::Ref<engine::GameObject>> CreateProfile::buildCards(const SpriteList& pictures,
+                                                                       const engine::Ref<engine::GameObject>& card,
+                                                                       const engine::Ref<engine::GameObject>& parent,
+                                                                       const char* iconPath,
+                                                                       void (CreateProfile::*pick)(int)) {
+    std::vector<engine::Ref<engine::GameObject>> cards;
+    if (!card) return cards;
     for (size_t i = 0; i < pictures.size(); ++i) {
         engine::GameObject* copy = scene().instantiate(*card, parent.get());
         copy->setActive(true);
+        cards.emplace_back(copy);
         if (auto* icon = copy->findPath(iconPath))
             if (auto* image = icon->getComponent<engine::Image>()) image->setSprite(pictures[i]);
         if (auto* button = copy->getComponent<engine::Button>()) {
@@ -92,6 +114,7 @@ void CreateProfile::buildCards(const SpriteList& pictures, const engine::Ref<eng
             button->onClick.addListener(*this, [this, pick, index] { (this->*pick)(index); });
         }
     }
+    return cards;
 }
 
 void CreateProfile::rememberScenePictures() {

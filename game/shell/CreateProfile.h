@@ -62,8 +62,13 @@ public:
     static bool isPictureFile(const std::string& path);
 
 private:
-    void buildCards(const SpriteList& pictures, const engine::Ref<engine::GameObject>& card,
-                    const engine::Ref<engine::GameObject>& parent, const char* iconPath, void (CreateProfile::*pick)(int));
+    std::vector<engine::Ref<engine::GameObject>> buildCards(const SpriteList& pictures,
+                                                            const engine::Ref<engine::GameObject>& card,
+                                                            const engine::Ref<engine::GameObject>& parent,
+                                                            const char* iconPath, void (CreateProfile::*pick)(int));
+    // Hides, with a log line, each starter-truck card whose catalogue index lies past the truck catalogue, so a
+    // first drive never points at a missing truck; the others are shown.
+    void checkTruckCards();
     void pickBuiltIn(int index, const SpriteList& pictures, const ImageList& widgets, const char* key,
                      const engine::Ref<engine::GameObject>& menu);
     void onPicked(ImageType type, const std::string& path);
@@ -74,6 +79,9 @@ private:
     // Each picture widget's picture as the scene set it, taken at scene start: a reset puts these back, so a
     // widget the scene gave a blank placeholder shows it again instead of a bare white rectangle.
     std::vector<std::pair<engine::Ref<engine::Image>, std::shared_ptr<engine::Sprite>>> scenePictures_;
+    std::vector<engine::Ref<engine::GameObject>> truckCards_;
+    // Whether the truck card menu was shown at the last frame: the cards are checked each time it opens.
+    bool truckMenuShown_ = false;
 };
 
 }  // namespace game

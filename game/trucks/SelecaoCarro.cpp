@@ -1,10 +1,13 @@
 #include "game/trucks/SelecaoCarro.h"
 
+#include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/mods/DadosCaminhao.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HUDGame.h"
+#include "game/trucks/ConfigureMod.h"
+#include "game/trucks/PenteNaTurbina.h"
 
 namespace game {
 
@@ -31,17 +34,36 @@ void SelecaoCarro::UpdateHUD() {
 }
 
 void SelecaoCarro::instanceVehicle(int index, engine::GameObject* spawn) {
-    if (!mod || index < 0 || size_t(index) >= mod->listVehicles.size()) return;
+    // A drive or a profile's starter pick may hold the index of a mod that is gone.
+    if (!mod || index < 0 || size_t(index) >= mod->listVehicles.size()) {
+        engine::Log::warning("instanceVehicle: índice ", index, " fora do catálogo de caminhões");
+        return;
+    }
     auto* modelo = mod->listVehicles[size_t(index)].get();
     if (!modelo) return;
+    // The old copy lives to the end of the frame, while the new one is rigged.
     if (vehiclePrefab) scene().destroy(vehiclePrefab.get());
     engine::Pose pose;
     if (spawn) pose = {spawn->transform().position(), spawn->transform().rotation()};
     auto* copy = scene().instantiate(*modelo, pose);
     // The name keys the truck's save file.
     copy->setName(modelo->name());
-    copy->setActive(true);
     vehiclePrefab = copy;
+    rig(*copy);
+    if (pente) pente->vehicle = copy->getComponent<engine::VehicleController>();
+}
+
+// A failure leaves the half-rigged copy as the current truck.
+void SelecaoCarro::rig(engine::GameObject& copy) const {
+    auto* configure = copy.addComponent<ConfigureMod>();
+    copy.setActive(true);
+    configure->vhSetup = vehicleType;
+    configure->prefabLensFlareFarol = lensFlare;
+    try {
+        configure->addScriptInVehicle(copy);
+    } catch (...) {
+        engine::Log::error("ERRO REAL: ", engine::describeException(std::current_exception()));
+    }
 }
 
 engine::Sequence SelecaoCarro::InitializeTruckProfile() {

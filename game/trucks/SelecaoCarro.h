@@ -34,13 +34,17 @@ public:
     engine::Ref<engine::GameObject> lensFlare;
 
     void UpdateHUD();
-    // Replaces the current truck by a copy of catalogue entry `index` placed at `spawnPosition`, named exactly
-    // like its template. The old copy goes at the end of the frame.
+    // Replaces the current truck by a rigged copy of catalogue entry `index` placed at `spawnPosition`, named
+    // exactly like its template, and hands its controller to `pente`. The old copy goes at the end of the frame.
+    // An index outside the catalogue is logged and nothing is made.
     void instanceVehicle(int index, engine::GameObject* spawnPosition);
     // The first drive of a new profile, hosted by the caller (profile creation).
     engine::Sequence InitializeTruckProfile();
 
 private:
+    // Adds rigging to the copy, switches it on and rigs it in a guard that logs a failure.
+    void rig(engine::GameObject& copy) const;
+
     // Formats prices.
     engine::NumberFormat brl_ = engine::NumberFormat::ptBR();
 };

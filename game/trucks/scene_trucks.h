@@ -1,7 +1,11 @@
 #pragma once
-// The trucks' part of the scene: the dealership controller `SelecaoCarro` with its display spot, the dealership
+// The trucks' part of the scene: the dealership controller `SelecaoCarro` with its display spot, the set-up
+// preset and the headlight flare template it hands to rigging, the three built-in truck templates, the dealership
 // panel (card list, card template, the selected truck's picture, name and price) and the main menu's dealership
 // button. What the other parts need is returned; the scene wiring sets the references.
+#include <string>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +18,9 @@ class SelecaoCarro;
 
 struct TrucksScene {
     SelecaoCarro* selecao = nullptr;
+    // The built-in truck templates, for the head of the truck catalogue in this order; a template whose model
+    // the content folder lacked is missing (logged when the folder was read).
+    std::vector<engine::GameObject*> templates;
     engine::GameObject* menuConcessionaria = nullptr;
     engine::GameObject* menu1 = nullptr;
     engine::GameObject* menu2 = nullptr;
@@ -26,6 +33,10 @@ struct TrucksScene {
     // Opens the dealership: the truck catalogue starts its import on the first press.
     engine::Button* btnConcessionaria = nullptr;
 };
+
+// The content folder's models and sounds the trucks are made from.
+std::vector<std::string> trucksModelNames();
+std::vector<std::string> trucksSoundNames();
 
 // Builds into the records' menu canvas and main menu.
 TrucksScene buildTrucksScene(engine::Scene& scene, const PresentationScene& records);

@@ -51,43 +51,129 @@ NodeDesc wheel(std::string name, Vec3 position) {
 
 }  // namespace
 
-ModelDesc truckModel() {
-    ModelDesc m;
-    m.materials = palette();
-    m.nodes.push_back(box("Chassi", {0, 0.9f, -0.5f}, {2.3f, 0.4f, 7.0f}, Chrome));
+namespace {
 
-    NodeDesc cab = node("Cabine", {0, 2.2f, 2.0f});
+// Indices past the shared palette, for the trucks only: a second body material that paint takes with "Body".
+enum TruckMat { BodyAlpha = Leaves + 1 };
+
+std::vector<MaterialDesc> truckPalette() {
+    auto out = palette();
+    out.push_back(material("Body_alpha", {0.75f, 0.08f, 0.06f, 1}, 0.9f));
+    return out;
+}
+
+// The cab centred at `z`: body, deflector (the "_alpha" body material), windscreen, steering wheel, seat and
+// hood-camera pivots and both front doors.
+NodeDesc cab(float z) {
+    NodeDesc cab = node("Cabine", {0, 2.2f, z});
     cab.add(box("Lataria", {}, {2.5f, 2.2f, 2.2f}, Body));
+    cab.add(box("Defletor", {0, 1.3f, -0.2f}, {2.3f, 0.4f, 1.6f}, BodyAlpha));
     cab.add(box("Parabrisa", {0, 0.35f, 1.11f}, {2.2f, 0.9f, 0.05f}, Glass));  // windscreen
     cab.add(node("Volante", {-0.55f, 0.1f, 0.7f}, {-30, 0, 0})).boxes.push_back({{}, {0.45f, 0.45f, 0.05f}, Tyre});
     cab.add(node("PivotAssento", {-0.55f, -0.4f, 0.1f}));
     cab.add(node("PivotHoodCamera", {0, 1.3f, 1.2f}));
     cab.add(box("PortaEsquerdaFrente", {-1.27f, -0.1f, 0.2f}, {0.05f, 1.8f, 1.4f}, Body));
     cab.add(box("PortaDireitaFrente", {1.27f, -0.1f, 0.2f}, {0.05f, 1.8f, 1.4f}, Body));
-    m.nodes.push_back(cab);
+    return cab;
+}
 
-    m.nodes.push_back(wheel("FL", {-1.1f, 0.5f, 2.4f}));
-    m.nodes.push_back(wheel("FR", {1.1f, 0.5f, 2.4f}));
-    m.nodes.push_back(wheel("RL", {-1.1f, 0.5f, -2.4f}));
-    m.nodes.push_back(wheel("RR", {1.1f, 0.5f, -2.4f}));
+// Headlights and blinkers at the front face `front`, brake and reverse lamps at the rear face `rear`.
+void addLamps(ModelDesc& m, float front, float rear) {
+    m.nodes.push_back(box("FarolEsquerdo", {-0.9f, 1.3f, front}, {0.4f, 0.25f, 0.1f}, Lamp));
+    m.nodes.push_back(box("FarolDireito", {0.9f, 1.3f, front}, {0.4f, 0.25f, 0.1f}, Lamp));
+    m.nodes.push_back(box("SetaEsquerda", {-1.2f, 1.3f, front}, {0.12f, 0.12f, 0.1f}, Lamp));
+    m.nodes.push_back(box("SetaDireita", {1.2f, 1.3f, front}, {0.12f, 0.12f, 0.1f}, Lamp));
+    m.nodes.push_back(box("LuzFreioEsquerda", {-1.0f, 1.0f, rear}, {0.3f, 0.15f, 0.05f}, Lamp));
+    m.nodes.push_back(box("LuzFreioDireita", {1.0f, 1.0f, rear}, {0.3f, 0.15f, 0.05f}, Lamp));
+    m.nodes.push_back(box("LuzRe", {0, 1.0f, rear}, {0.2f, 0.1f, 0.05f}, Lamp));
+}
 
-    m.nodes.push_back(box("FarolEsquerdo", {-0.9f, 1.3f, 3.15f}, {0.4f, 0.25f, 0.1f}, Lamp));
-    m.nodes.push_back(box("FarolDireito", {0.9f, 1.3f, 3.15f}, {0.4f, 0.25f, 0.1f}, Lamp));
-    m.nodes.push_back(box("SetaEsquerda", {-1.2f, 1.3f, 3.15f}, {0.12f, 0.12f, 0.1f}, Lamp));
-    m.nodes.push_back(box("SetaDireita", {1.2f, 1.3f, 3.15f}, {0.12f, 0.12f, 0.1f}, Lamp));
-    m.nodes.push_back(box("LuzFreioEsquerda", {-1.0f, 1.0f, -4.0f}, {0.3f, 0.15f, 0.05f}, Lamp));
-    m.nodes.push_back(box("LuzFreioDireita", {1.0f, 1.0f, -4.0f}, {0.3f, 0.15f, 0.05f}, Lamp));
-    m.nodes.push_back(box("LuzRe", {0, 1.0f, -4.0f}, {0.2f, 0.1f, 0.05f}, Lamp));
+NodeDesc exhaust(float z) {
+    NodeDesc n = node("Escapamento", {1.15f, 3.0f, z});
+    n.add(box("Cano", {}, {0.15f, 1.6f, 0.15f}, Chrome));
+    n.add(node("ExhaustSmokeSemi", {0, 0.85f, 0}, {-90, 0, 0}));
+    return n;
+}
 
-    NodeDesc exhaust = node("Escapamento", {1.15f, 3.0f, 0.8f});
-    exhaust.add(box("Cano", {}, {0.15f, 1.6f, 0.15f}, Chrome));
-    exhaust.add(node("ExhaustSmokeSemi", {0, 0.85f, 0}, {-90, 0, 0}));
-    m.nodes.push_back(exhaust);
-    m.nodes.push_back(box("AttachmentPoint", {0, 1.2f, -2.4f}, {0.9f, 0.1f, 0.9f}, Chrome));
+// The three reference cubes of the body, glass and rim materials, under the chassis where nobody sees them.
+void addPaintCubes(ModelDesc& m) {
     m.nodes.push_back(box("ConfigCorChassi", {0, 0.5f, 0}, {0.1f, 0.1f, 0.1f}, Body));
     m.nodes.push_back(box("ConfigCorVidro", {0, 0.5f, 0.2f}, {0.1f, 0.1f, 0.1f}, Glass));
+    m.nodes.push_back(box("ConfigCorRoda", {0, 0.5f, 0.4f}, {0.1f, 0.1f, 0.1f}, Chrome));
+}
+
+struct WheelAt {
+    const char* name;
+    float x, z;
+};
+
+void addWheels(ModelDesc& m, std::initializer_list<WheelAt> wheels) {
+    for (const auto& w : wheels) m.nodes.push_back(wheel(w.name, {w.x, 0.5f, w.z}));
+}
+
+// A tractor unit around its wheels: chassis, cab, lamps, exhaust, fifth wheel, paint cubes, boot sound pivot,
+// entry point and collider. The fifth wheel's height is the same on every tractor, so every trailer fits.
+ModelDesc tractor(std::initializer_list<WheelAt> wheels, float fifthWheelZ, float rear) {
+    ModelDesc m;
+    m.materials = truckPalette();
+    const float length = 3.15f - rear;
+    m.nodes.push_back(box("Chassi", {0, 0.9f, (3.15f + rear) * 0.5f}, {2.3f, 0.4f, length - 0.15f}, Chrome));
+    m.nodes.push_back(cab(2.0f));
+    addWheels(m, wheels);
+    addLamps(m, 3.15f, rear);
+    m.nodes.push_back(exhaust(0.8f));
+    m.nodes.push_back(box("AttachmentPoint", {0, 1.2f, fifthWheelZ}, {0.9f, 0.1f, 0.9f}, Chrome));
+    addPaintCubes(m);
+    m.nodes.push_back(node("PivotCaixaDeSom", {0, 1.2f, rear + 0.2f}));
     m.nodes.push_back(box("EnterExitPoint", {-2.0f, 1.0f, 2.0f}, {1.0f, 2.0f, 1.5f}, Glass));
-    m.nodes.push_back(box("Collider", {0, 1.8f, -0.5f}, {2.5f, 3.0f, 7.2f}, Body));
+    m.nodes.push_back(box("Collider", {0, 1.8f, (3.15f + rear) * 0.5f}, {2.5f, 3.0f, length + 0.05f}, Body));
+    return m;
+}
+
+}  // namespace
+
+ModelDesc truckModel() {
+    return tractor({{"FL", -1.1f, 2.4f}, {"FR", 1.1f, 2.4f}, {"RL", -1.1f, -2.4f}, {"RR", 1.1f, -2.4f}}, -2.4f, -4.0f);
+}
+
+ModelDesc sixWheelTractorModel() {
+    return tractor({{"FL", -1.1f, 2.4f},
+                    {"FR", 1.1f, 2.4f},
+                    {"RL", -1.1f, -1.9f},
+                    {"RR", 1.1f, -1.9f},
+                    {"RL1", -1.1f, -3.2f},
+                    {"RR1", 1.1f, -3.2f}},
+                   -2.55f, -4.2f);
+}
+
+ModelDesc cargoTruckModel() {
+    ModelDesc m;
+    m.materials = truckPalette();
+    constexpr float kFront = 4.35f, kRear = -5.0f;
+    m.nodes.push_back(box("Chassi", {0, 0.9f, -0.3f}, {2.3f, 0.4f, 9.2f}, Chrome));
+    m.nodes.push_back(cab(3.2f));
+    addWheels(m, {{"FL", -1.1f, 3.6f},
+                  {"FR", 1.1f, 3.6f},
+                  {"FL1", -1.1f, 2.3f},
+                  {"FR1", 1.1f, 2.3f},
+                  {"RL", -1.1f, -2.6f},
+                  {"RR", 1.1f, -2.6f},
+                  {"RL1", -1.1f, -3.9f},
+                  {"RR1", 1.1f, -3.9f}});
+    addLamps(m, kFront, kRear);
+    m.nodes.push_back(exhaust(2.0f));
+    // The cargo body: walls in the body paint, a window at the front in the glass, and the tailgate.
+    m.nodes.push_back(box("Bau", {0, 2.5f, -1.75f}, {2.5f, 2.8f, 6.4f}, Body));
+    m.nodes.push_back(box("JanelaBau", {0, 3.3f, 1.46f}, {1.2f, 0.5f, 0.05f}, Glass));
+    m.nodes.push_back(box("PortaMalaC", {0, 2.5f, -4.98f}, {2.4f, 2.7f, 0.05f}, Body));
+    for (int i = 0; i < 5; ++i) {
+        m.nodes.push_back(box("Carga" + std::to_string(i + 1), {0, 1.6f, 0.6f - float(i) * 1.2f}, {2.2f, 1.0f, 1.1f}, Chrome));
+    }
+    addPaintCubes(m);
+    m.nodes.push_back(node("PivotCaixaDeSom", {0, 1.2f, kRear + 0.2f}));
+    m.nodes.push_back(box("EnterExitPoint", {-2.0f, 1.0f, 3.2f}, {1.0f, 2.0f, 1.5f}, Glass));
+    m.nodes.push_back(box("ColliderCabine", {0, 1.9f, 3.3f}, {2.5f, 3.0f, 2.1f}, Body));
+    m.nodes.push_back(box("ColliderBau", {0, 2.0f, -1.75f}, {2.5f, 3.8f, 6.5f}, Body));
     return m;
 }
 

@@ -4,8 +4,16 @@
 
 namespace fbxgen {
 
-// A tractor unit: body, cab, wheels "FL", "FR", "RL", "RR", doors, lights, paint cubes, entry point, fifth wheel.
+// The built-in trucks, every part named as rigging expects: cab ("Volante", seat and hood-camera pivots, front
+// doors), lamps, exhaust, paint cubes of the body, glass and rim materials, boot sound pivot, entry point and
+// colliders.
+// A four-wheel tractor unit ("FL", "FR", "RL", "RR") with its fifth wheel "AttachmentPoint".
 ModelDesc truckModel();
+// A six-wheel tractor unit: a second rear axle "RL1", "RR1" behind "RL", "RR"; the fifth wheel as high as the first.
+ModelDesc sixWheelTractorModel();
+// An eight-wheel rigid cargo truck: a second front axle "FL1", "FR1" and a second rear axle, a cargo body with
+// the slots "Carga1" to "Carga5" and the tailgate "PortaMalaC", no fifth wheel.
+ModelDesc cargoTruckModel();
 // A semi-trailer with two rear axles and a kingpin.
 ModelDesc trailerModel();
 // The tractor with eight wheels: "FL", "FR", "FL1", "FR1", "RL", "RR", "RL1", "RR1" (the "Volante" under "Cabine").

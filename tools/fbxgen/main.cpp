@@ -1,5 +1,5 @@
 // fbxgen: writes the stock fixture models.
-//   fbxgen truck|trailer|map|tractor8|vehicleground|figure <file.fbx>
+//   fbxgen truck|tractor6|cargotruck|trailer|map|tractor8|vehicleground|figure <file.fbx>
 //   fbxgen all <folder>        (truck.fbx, trailer.fbx, map.fbx)
 #include <cstdio>
 #include <filesystem>
@@ -32,7 +32,8 @@ bool write(const fbxgen::ModelDesc& params, const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: fbxgen truck|trailer|map|tractor8|vehicleground|figure|all <file or folder>\n");
+        std::fprintf(stderr,
+                     "usage: fbxgen truck|tractor6|cargotruck|trailer|map|tractor8|vehicleground|figure|all <file or folder>\n");
         return 2;
     }
     std::string what = argv[1];
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     if (what == "truck") return write(fbxgen::truckModel(), out) ? 0 : 1;
     if (what == "trailer") return write(fbxgen::trailerModel(), out) ? 0 : 1;
     if (what == "map") return write(fbxgen::mapModel(), out) ? 0 : 1;
+    if (what == "tractor6") return write(fbxgen::sixWheelTractorModel(), out) ? 0 : 1;
+    if (what == "cargotruck") return write(fbxgen::cargoTruckModel(), out) ? 0 : 1;
     if (what == "tractor8") return write(fbxgen::eightWheelTractorModel(), out) ? 0 : 1;
     if (what == "vehicleground") return write(fbxgen::vehicleGroundModel(), out) ? 0 : 1;
     if (what == "figure") return write(fbxgen::figureModel(), out) ? 0 : 1;

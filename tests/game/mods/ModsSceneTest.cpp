@@ -123,25 +123,25 @@ TEST(ModsInGameScene, ImportedTruckIsListedAndShowsInTheDealershipAfterARestart)
     auto& mod = g.one<game::ModSystem>();
     g.press("CanvasMenu/MenuPrincipal/BtnConcessionaria");
     ASSERT_TRUE(g.world.runUntil([&] { return mod.modsCarregados; }, 1e5));
-    ASSERT_EQ(mod.listVehicles.size(), 2u);
+    ASSERT_EQ(mod.listVehicles.size(), 4u);
     EXPECT_TRUE(g.object("CanvasMenu/MenuConcessionaria").activeInHierarchy());
     EXPECT_FALSE(g.object("CanvasMenu/MenuPrincipal").activeInHierarchy());
     g.world.runFrames(1);
-    // One card per truck with catalogue data: the built-in truck and the imported one, with its preview.
+    // One card per truck with catalogue data: the three built-in trucks and the imported one, with its preview.
     auto cards = live(g.object("CanvasMenu/MenuConcessionaria/Menu1/Cards"));
-    ASSERT_EQ(cards.size(), 2u);
-    auto* picture = cards[1]->find("TruckImage")->getComponent<engine::Image>()->sprite().get();
+    ASSERT_EQ(cards.size(), 4u);
+    auto* picture = cards[3]->find("TruckImage")->getComponent<engine::Image>()->sprite().get();
     ASSERT_TRUE(picture);
 
-    g.press(*cards[1]);
+    g.press(*cards[3]);
     EXPECT_EQ(g.text("CanvasMenu/MenuConcessionaria/Menu2/NomeCaminhao"), "Scania R450");
     EXPECT_EQ(g.text("CanvasMenu/MenuConcessionaria/Menu2/PrecoCaminhao"), "R$ 250.000,50");
     auto& shown = *g.object("CanvasMenu/MenuConcessionaria/ImgTruck").getComponent<engine::Image>();
     EXPECT_EQ(shown.sprite().get(), picture);
     auto& selecao = g.one<game::SelecaoCarro>();
-    EXPECT_EQ(selecao.indexVehicle, 1);
+    EXPECT_EQ(selecao.indexVehicle, 3);
     ASSERT_TRUE(selecao.vehiclePrefab);
-    EXPECT_EQ(selecao.vehiclePrefab->name(), mod.listVehicles[1]->name());
+    EXPECT_EQ(selecao.vehiclePrefab->name(), mod.listVehicles[3]->name());
 
     // The built-in truck carries a name but no price.
     g.press(*cards[0]);

@@ -25,10 +25,13 @@ TEST(BuiltInContent, TemplatesAndPicturesAreTheContentFolderFiles) {
     g.launch();
     auto* mod = g.one<game::ModSystem>();
     auto* reboques = g.one<game::LoadReboque>();
-    ASSERT_EQ(mod->listVehicles.size(), 1u);
+    ASSERT_EQ(mod->listVehicles.size(), 3u);
     ASSERT_EQ(reboques->listReboques.size(), 1u);
-    EXPECT_EQ(mod->listVehicles[0]->name(), "CaminhaoPadrao");
-    EXPECT_TRUE(mod->listVehicles[0]->find("Cabine"));
+    const char* trucks[] = {"CaminhaoPadrao", "CaminhaoBau", "CaminhaoTrucado"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(mod->listVehicles[i]->name(), trucks[i]);
+        EXPECT_TRUE(mod->listVehicles[i]->find("Cabine")) << trucks[i];
+    }
     EXPECT_EQ(reboques->listReboques[0]->name(), "CarretaPadrao");
     EXPECT_TRUE(reboques->listReboques[0]->find("AttachmentPoint"));
     auto* flag = g.object("CanvasMenu/LanguageMenu/BtnEnglish/Bandeira").getComponent<engine::Image>();
@@ -44,7 +47,9 @@ TEST(BuiltInContent, AMissingModelIsLoggedAndTheGameStartsWithoutItsTemplate) {
     g.launch(content.root);
     EXPECT_TRUE(g.world.log().contains("content folder incomplete, run the build again: models/CaminhaoPadrao.fbx"));
     EXPECT_EQ(g.world.log().count("content folder incomplete"), 1);
-    EXPECT_TRUE(g.one<game::ModSystem>()->listVehicles.empty());
+    auto* mod = g.one<game::ModSystem>();
+    ASSERT_EQ(mod->listVehicles.size(), 2u);
+    EXPECT_EQ(mod->listVehicles[0]->name(), "CaminhaoBau");
     EXPECT_EQ(g.one<game::LoadReboque>()->listReboques.size(), 1u);
     g.world.runFor(10.5);
     EXPECT_TRUE(g.one<game::HudMenu>()->canvasMenu->activeSelf());
@@ -67,12 +72,12 @@ TEST(BuiltInContent, ASceneReloadBuildsFromMemoryWithoutTheFiles) {
     fs::remove_all(content.root);
     g.world.load(game::buildGameScene);
     auto* mod = g.one<game::ModSystem>();
-    ASSERT_EQ(mod->listVehicles.size(), 1u);
+    ASSERT_EQ(mod->listVehicles.size(), 3u);
     EXPECT_EQ(mod->listVehicles[0]->name(), "CaminhaoPadrao");
     EXPECT_EQ(g.one<game::LoadReboque>()->listReboques.size(), 1u);
     EXPECT_TRUE(g.object("CanvasMenu/LanguageMenu/BtnEnglish/Bandeira").getComponent<engine::Image>()->sprite());
     // A second launch of the same engine keeps what it read.
     g.launch(content.root);
-    EXPECT_EQ(g.one<game::ModSystem>()->listVehicles.size(), 1u);
+    EXPECT_EQ(g.one<game::ModSystem>()->listVehicles.size(), 3u);
     EXPECT_FALSE(g.world.log().contains("content folder incomplete"));
 }

@@ -38,6 +38,8 @@ struct ProfileWorld : ShellWorld {
     std::vector<std::shared_ptr<engine::Sprite>> trucks{solid(4), solid(4)};
     std::vector<std::shared_ptr<engine::Sprite>> enterprise{solid(5), solid(5)};
     std::shared_ptr<engine::Sprite> placeholder;  // the profile picture's scene picture, when set
+    // Catalogue entries: enough for every index the truck cards stand for.
+    int catalogue = 10;
 
     ProfileWorld() {
         picker = &static_cast<engine::ScriptedFilePicker&>(engine().setService<engine::FilePicker>(
@@ -75,6 +77,7 @@ struct ProfileWorld : ShellWorld {
             selecao = scene.createObject("SelecaoCarro")->addComponent<game::SelecaoCarro>();
             selecao->indexVehicle = 9;
             selecao->mod = scene.createObject("ModSystem")->addComponent<game::ModSystem>();
+            for (int i = 0; i < catalogue; ++i) selecao->mod->listVehicles.emplace_back(scene.createObject("Modelo"));
 
             profile = scene.createObject("GameShell")->addComponent<CreateProfile>();
             CreateProfile& p = *profile;
@@ -237,6 +240,7 @@ TEST(CreateProfile, PicksOfOtherFilesChangeNothing) {
 
 TEST(CreateProfile, CreatingCallsTheFirstDriveInOrderAndSavesThePlayerRecord) {
     ProfileWorld w;
+    w.catalogue = 0;  // no mods imported yet
     w.startGame();
     w.log().clear();
     w.name->setText("Ana <b>");
