@@ -231,9 +231,7 @@ void ConfigureMod::ajustarFisica(GameObject& truck) {
     for (auto* w : truck.getComponentsInChildren<engine::WheelController>()) {
         if (w->active()) wheels.push_back(w);
     }
-    if (!FL || !FR || !RL || !RR) {
-        throw MissingWheelError("rodas obrigatórias ausentes em \"" + truck.name() + "\": FL, FR, RL e RR são necessárias");
-    }
+    if (!FL || !FR || !RL || !RR) throw MissingWheelError(missingWheels(truck));
     giveWheels(truck);
     if (vh) writeVehicleValues(*vh);
     for (auto* w : wheels) w->setSpringMaxForce(kSpringMaxForce);
@@ -252,6 +250,14 @@ void ConfigureMod::applyChain(VehicleParts& parts) {
     for (auto& g : componentsVehicle) {
         if (g) chainRole(parts, *g);
     }
+}
+
+std::string ConfigureMod::missingWheels(const GameObject& truck) const {
+    std::string missing;
+    for (const auto& [name, wheel] : {std::pair{"FL", &FL}, {"FR", &FR}, {"RL", &RL}, {"RR", &RR}}) {
+        if (!*wheel) missing += missing.empty() ? name : std::string(", ") + name;
+    }
+    return "o caminhão \"" + truck.name() + "\" não tem as rodas obrigatórias " + missing;
 }
 
 void ConfigureMod::giveWheels(GameObject& truck) {

@@ -4,6 +4,7 @@
 // addScriptInVehicle in a guard that logs a failure. Everything runs in that call; the save file is applied
 // 0.3 seconds later by the truck's Data.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,8 @@ private:
     void addColliders();
     std::vector<engine::Ref<engine::GameObject>> wheelsFound() const;
     void applyChain(VehicleParts& parts);
+    // The error text naming the required wheels the model lacks.
+    std::string missingWheels(const engine::GameObject& truck) const;
     void giveWheels(engine::GameObject& truck);
     void writeVehicleValues(engine::VehicleController& vh) const;
     void rigSteeringWheel(VehicleParts& parts, engine::GameObject& truck, engine::VehicleController* vh) const;
