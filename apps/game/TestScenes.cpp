@@ -5,6 +5,7 @@
 #include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/FigureScene.h"
 #include "apps/game/testscenes/SkyScene.h"
+#include "apps/game/testscenes/ShowroomScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
 #include "apps/game/testscenes/TrafficScene.h"
 
@@ -13,6 +14,7 @@ const TestScene kTestScenes[] = {
     {"widgets", buildWidgetsScene},
     {"dealership", buildDealershipScene},
     {"map", buildMapVisitScene},
+    {"showroom", buildShowroomScene},
     {"truck", buildTruckScene},
     {"vehicle", buildVehicleScene},
     {"figure", buildFigureScene},

@@ -1,5 +1,5 @@
-// The three built-in trucks of the content folder, rigged by the game scene's dealership, and the profile's
-// starter-truck cards that stand for them.
+// The three built-in trucks of the content folder, rigged by the game scene's dealership, the profile's
+// starter-truck cards that stand for them, and an imported truck that cannot be rigged.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,8 @@
 #include "game/trucks/SelecaoCarro.h"
 #include "game/trucks/VehicleParts.h"
 #include "tests/game/scene/GameWorld.h"
+#include "tools/fbxgen/ModelWriter.h"
+#include "tools/fbxgen/StockModels.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;
@@ -139,4 +141,37 @@ TEST(BuiltInTrucks, AStarterCardPastTheCatalogueIsHiddenAndTheOthersStillPick) {
         EXPECT_EQ(mod->listVehicles[size_t(selecao->indexVehicle)]->name(), kTrucks[i]);
         openTruckCards(g);
     }
+}
+
+TEST(BuiltInTrucks, AnImportedTruckWithoutRRLogsTheErrorAndTheOtherCardsStillWork) {
+    game_test::Game g;
+    g.createdProfile();
+    auto model = fbxgen::truckModel();
+    std::erase_if(model.nodes, [](const fbxgen::NodeDesc& n) { return n.name == "RR"; });
+    ASSERT_TRUE(fbxgen::writeModel(model, g.world.dataDir() / "Mods/semrr/SemRR.fbx"));
+    g.launch();
+    g.world.runFor(10.5);
+    auto* mod = g.one<game::ModSystem>();
+    auto* selecao = g.one<game::SelecaoCarro>();
+    g.press("CanvasMenu/MenuPrincipal/BtnConcessionaria");
+    ASSERT_TRUE(g.world.runUntil([&] { return mod->modsCarregados; }, 1e5));
+    g.world.runFrames(1);
+    ASSERT_EQ(mod->listVehicles.size(), 4u);
+    GameObject& cards = g.object("CanvasMenu/MenuConcessionaria/Menu1/Cards");
+    std::vector<GameObject*> live;
+    for (size_t i = 0; i < cards.childCount(); ++i)
+        if (cards.child(i)->activeSelf()) live.push_back(cards.child(i));
+    ASSERT_EQ(live.size(), 4u);
+    g.world.log().clear();
+    pick(*live[3]);
+    EXPECT_TRUE(g.world.log().contains("ERRO REAL: game::MissingWheelError: "));
+    EXPECT_EQ(selecao->vehiclePrefab->name(), "SemRR");
+    g.world.runFrames(1);
+    g.world.log().clear();
+    for (int i = 0; i < 3; ++i) {
+        pick(*live[size_t(i)]);
+        g.world.runFrames(1);
+        EXPECT_EQ(selecao->vehiclePrefab->name(), kTrucks[i]);
+    }
+    EXPECT_FALSE(g.world.log().contains("ERRO REAL"));
 }
