@@ -11,6 +11,7 @@
 #include "game/mods/scene_mods.h"
 #include "game/presentation/SceneWidgets.h"
 #include "game/shell/TranslatedWidgets.h"
+#include "game/trucks/PenteNaTurbina.h"
 #include "game/trucks/SelecaoCarro.h"
 
 namespace game {
@@ -117,6 +118,7 @@ TrucksScene buildTrucksScene(engine::Scene& scene, const PresentationScene& reco
     t.selecao->spawnPosition = scene.createObject("VitrineConcessionaria");
     t.selecao->vehicleType = truckPreset(scene);
     t.selecao->lensFlare = buildLensFlare(scene);
+    t.selecao->pente = scene.createObject("PenteNaTurbina")->addComponent<PenteNaTurbina>();
     buildTemplates(t, scene);
     buildPanels(t, *records.canvasMenu);
     buildSelectedTruck(t);

@@ -1,6 +1,6 @@
 #pragma once
 // The trucks' part of the scene: the dealership controller `SelecaoCarro` with its display spot, the set-up
-// preset and the headlight flare template it hands to rigging, the three built-in truck templates, the dealership
+// preset and the headlight flare template it hands to rigging, the turbo whistle it hands each truck, the three built-in truck templates, the dealership
 // panel (card list, card template, the selected truck's picture, name and price) and the main menu's dealership
 // button. What the other parts need is returned; the scene wiring sets the references.
 #include <string>

@@ -7,6 +7,7 @@
 #include "game/mods/LoadReboque.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HudMenu.h"
+#include "game/trucks/SelecaoCarro.h"
 #include "tests/game/scene/GameWorld.h"
 
 namespace fs = std::filesystem;
@@ -80,4 +81,19 @@ TEST(BuiltInContent, ASceneReloadBuildsFromMemoryWithoutTheFiles) {
     g.launch(content.root);
     EXPECT_EQ(g.one<game::ModSystem>()->listVehicles.size(), 3u);
     EXPECT_FALSE(g.world.log().contains("content folder incomplete"));
+}
+
+TEST(BuiltInContent, AMissingSoundIsLoggedAndTheTruckPresetGoesWithoutThatClip) {
+    ContentCopy content;
+    fs::remove(content.root / "sounds/Horn.wav");
+    std::ofstream(content.root / "sounds/EngineFan.wav") << "not a sound";
+    game_test::Game g;
+    g.launch(content.root);
+    EXPECT_TRUE(g.world.log().contains("content folder incomplete, run the build again: sounds/Horn.wav"));
+    EXPECT_TRUE(g.world.log().contains("content folder incomplete, run the build again: sounds/EngineFan.wav"));
+    const auto& sound = g.one<game::SelecaoCarro>()->vehicleType.sound;
+    EXPECT_FALSE(sound.horn.firstClip());
+    EXPECT_FALSE(sound.engineFan.firstClip());
+    ASSERT_TRUE(sound.engineRunning.firstClip());
+    EXPECT_EQ(sound.engineRunning.firstClip()->name(), "SemiTruck");
 }

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WheelController.h"
 #include "game/freight/CargasFind.h"
 #include "game/mods/ModSystem.h"
 #include "game/shell/CreateProfile.h"
+#include "game/trucks/PenteNaTurbina.h"
 #include "game/trucks/SelecaoCarro.h"
 #include "game/trucks/VehicleParts.h"
 #include "tests/game/scene/GameWorld.h"
@@ -83,6 +86,42 @@ TEST(BuiltInTrucks, EachRigsFillsItsPartsAndStandsOnEveryWheel) {
         EXPECT_LT(std::abs(truck->transform().position().y - selecao->spawnPosition->transform().position().y), 0.5f)
             << kTrucks[i];
     }
+}
+
+TEST(BuiltInTrucks, TheSceneHandsRiggingThePresetTheFlareAndTheWhistle) {
+    game_test::Game g;
+    g.launch();
+    auto* selecao = g.one<game::SelecaoCarro>();
+    const auto& sound = selecao->vehicleType.sound;
+    const struct {
+        const engine::VehicleSoundComponent& component;
+        const char* clip;
+        const char* source;
+    } rows[] = {{sound.engineRunning, "SemiTruck", engine::VehicleSound::kEngineRunningName},
+                {sound.engineStartStop, "EngineStart", engine::VehicleSound::kEngineStartStopName},
+                {sound.engineFan, "EngineFan", engine::VehicleSound::kEngineFanName},
+                {sound.horn, "Horn", engine::VehicleSound::kHornName},
+                {sound.reverseBeep, "ReverseBeep", engine::VehicleSound::kReverseBeepName}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row.component.firstClip()) << row.clip;
+        EXPECT_EQ(row.component.firstClip()->name(), row.clip);
+    }
+    ASSERT_TRUE(selecao->lensFlare);
+    EXPECT_FALSE(selecao->lensFlare->activeSelf());
+    EXPECT_TRUE(selecao->lensFlare->getComponent<engine::MeshRenderer>());
+    ASSERT_TRUE(selecao->pente);
+
+    selecao->instanceVehicle(0, selecao->spawnPosition.get());
+    GameObject* truck = selecao->vehiclePrefab.get();
+    for (const auto& row : rows) {
+        GameObject* source = truck->find(row.source);
+        ASSERT_TRUE(source) << row.source;
+        EXPECT_EQ(source->getComponent<engine::AudioSource>()->clip()->name(), row.clip);
+    }
+    EXPECT_EQ(selecao->pente->vehicle.get(), truck->getComponent<engine::VehicleController>());
+    GameObject* flare = truck->findPath("FarolDireito/LensFlare");
+    ASSERT_TRUE(flare);
+    EXPECT_FALSE(flare->activeSelf());
 }
 
 namespace {
