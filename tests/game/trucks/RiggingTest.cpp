@@ -10,6 +10,7 @@
 #include "engine/vehicle/WheelController.h"
 #include "game/driver/TriggerEnterCar.h"
 #include "game/trucks/Data.h"
+#include "game/trucks/TruckNames.h"
 #include "game/trucks/sistemaPortas.h"
 #include "game/workshop/Rodas.h"
 #include "game/workshop/TruckColor.h"
@@ -288,4 +289,19 @@ TEST(ConfigureMod, ACopyIsNeverRiggedTwice) {
     EXPECT_FALSE(copy->getComponent<game::VehicleParts>());
     EXPECT_FALSE(copy->getComponent<game::Data>());
     EXPECT_FALSE(copy->getComponent<engine::VehicleSetup>());
+}
+
+TEST(TruckNames, LowerCasingTouchesAsciiLettersOnly) {
+    const struct {
+        const char* name;
+        const char* lowered;
+    } rows[] = {{"PortaEsquerdaFrente", "portaesquerdafrente"},
+                {"CAMINHÃO", "caminhÃo"},
+                {"\xC3\x89Volante", "\xC3\x89volante"},
+                {"Farol_1 (2)", "farol_1 (2)"},
+                {"", ""}};
+    for (const auto& r : rows) EXPECT_EQ(game::truck_names::lower(r.name), r.lowered) << r.name;
+    // A UTF-8 letter before a keyword keeps the rule from matching.
+    EXPECT_FALSE(game::truck_names::startsWith(game::truck_names::lower("\xC3\x89Volante"), "volante"));
+    EXPECT_TRUE(game::truck_names::contains(game::truck_names::lower("PortaMalaÇD"), "d"));
 }
