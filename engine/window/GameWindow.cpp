@@ -16,6 +16,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/window/SdlInput.h"
 #include "engine/window/UiPainter.h"
+#include "engine/window/WindowPauseEvents.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ struct GameWindow::Impl {
     std::unique_ptr<WorldRenderer> world;
     UiPainter painter;
     SdlInput input;
+    WindowPauseEvents pause;
 
     ~Impl() {
         if (imgui) {
@@ -108,6 +110,7 @@ bool GameWindow::pollEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
+        impl_->pause.handle(e, engine);
         impl_->input.handle(e, engine, size.x, size.y, pixelsPerPoint);
     }
     return open;
