@@ -12,6 +12,7 @@
 #include "game/mods/ModLoading.h"
 #include "game/mods/PastaRefMod.h"
 #include "game/presentation/HUDGame.h"
+#include "game/presentation/UpdateHud.h"
 #include "game/shell/Languages.h"
 #include "game/shell/PexloManager.h"
 #include "game/trucks/SelecaoCarro.h"
@@ -155,6 +156,7 @@ void ModSystem::selecionar(int index) {
     if (!selecao) return;
     selecao->indexVehicle = index;
     selecao->instanceVehicle(index, selecao->spawnPosition.get());
+    if (selecao->updateHud) selecao->updateHud->updateControls(selecao->vehiclePrefab.get());
     selecao->UpdateHUD();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The scene's record of interface references shared by every subsystem. Only the members the game shell
-// uses exist so far; the dealership, driving HUD and pop-up members join as their subsystems land.
+// The scene's record of interface references shared by every subsystem. Only the members the game shell and
+// the dealership use exist so far; the driving HUD and pop-up members join as their subsystems land.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -12,8 +14,15 @@ namespace game {
 
 class HUDGame : public engine::Component {
 public:
-    // Dealership: rent the selected truck by watching a rewarded advertisement.
+    // Dealership: next and previous truck, rent the selected truck by watching a rewarded advertisement, buy it,
+    // drive it, open the garage; the padlock shown over a locked truck.
+    engine::Ref<engine::Button> nextButton;
+    engine::Ref<engine::Button> previousButton;
     engine::Ref<engine::Button> watchAdsButton;
+    engine::Ref<engine::Button> buyVehicleButton;
+    engine::Ref<engine::Button> driveVehicleButton;
+    engine::Ref<engine::Button> openGarage;
+    engine::Ref<engine::Image> cadeado;
     // Dealership: the selected truck's name, price and picture.
     engine::Ref<engine::Text> nomeCaminhao;
     engine::Ref<engine::Text> precoTXT;
@@ -26,10 +35,17 @@ public:
     engine::Ref<engine::GameObject> menu2;
     // Main menu's dealership button: starts the truck import.
     engine::Ref<engine::Button> IniciarCarregamentoMods;
+    // Workshop: saves the current truck's file.
+    engine::Ref<engine::Button> btnSaveOficina;
+    // The garage menu the dealership's garage button opens.
+    engine::Ref<engine::GameObject> menuGarage;
     // The shared loading screen canvas.
     engine::Ref<engine::GameObject> loading;
     // Out-of-fuel pop-up.
     engine::Ref<engine::GameObject> withoutfuelPopUp;
+
+    // The dealership's message pop-up. Until the pop-up template lands, the text goes to the log.
+    void mensagem(const std::string& text);
 };
 
 }  // namespace game

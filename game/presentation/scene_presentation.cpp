@@ -1,9 +1,14 @@
 #include "game/presentation/scene_presentation.h"
 
+#include "engine/render/Camera.h"
+
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/HudMenu.h"
+#include "game/presentation/MenuCamera.h"
 #include "game/presentation/NewMapActivate.h"
 #include "game/presentation/SceneWidgets.h"
+#include "game/presentation/UpdateHud.h"
+#include "game/presentation/camera.h"
 
 namespace game {
 
@@ -15,6 +20,13 @@ PresentationScene buildPresentationScene(engine::Scene& scene) {
     p.hudGame = records->addComponent<HUDGame>();
     p.hudMenu = records->addComponent<HudMenu>();
     p.newMap = scene.createObject("NewMapActivate")->addComponent<NewMapActivate>();
+    p.updateHud = scene.createObject("UpdateHud")->addComponent<UpdateHud>();
+    p.mainCamera = scene.createObject("Main Camera");
+    p.mainCamera->setTag("MainCamera");
+    p.mainCamera->addComponent<engine::Camera>();
+    p.menuCam = p.mainCamera->addComponent<MenuCamera>();
+    p.cam = p.mainCamera->addComponent<camera>();
+    p.cam->setEnabled(false);
 
     // The menu canvas opens when the loading screen closes; its panels are chosen by the start-up routing.
     p.canvasMenu = widgets::canvas(scene, "CanvasMenu", 0);

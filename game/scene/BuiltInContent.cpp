@@ -24,7 +24,9 @@ void loadBuiltInContent(engine::Engine& engine, const std::optional<std::filesys
     auto library = std::make_unique<engine::ContentLibrary>(folder);
     auto models = trucksModelNames();
     for (auto& name : modsModelNames()) models.push_back(std::move(name));
-    auto reports = library->load(models, shellPictureNames());
+    std::vector<std::string> pictures = shellPictureNames();
+    for (auto& name : trucksPictureNames()) pictures.push_back(std::move(name));
+    auto reports = library->load(models, pictures);
     for (auto& report : library->loadSounds(trucksSoundNames())) reports.push_back(std::move(report));
     for (const auto& report : reports)
         if (!report.ok)

@@ -7,10 +7,14 @@
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/HudMenu.h"
+#include "game/presentation/MenuCamera.h"
 #include "game/presentation/NewMapActivate.h"
+#include "game/presentation/UpdateHud.h"
+#include "game/presentation/camera.h"
 #include "game/presentation/SceneWidgets.h"
 #include "game/shell/Carregamento.h"
 #include "game/shell/CreateProfile.h"
+#include "game/shell/Dinheiro.h"
 #include "game/shell/Languages.h"
 #include "game/shell/PexloManager.h"
 #include "game/trucks/SelecaoCarro.h"
@@ -18,6 +22,11 @@
 namespace game {
 
 namespace {
+
+// The menu camera's place and aim, from the dealership's display spot (metres): in front of the truck and to
+// its left, above the cab.
+constexpr engine::Vec3 kVistaConcessionaria{-9.0f, 3.8f, 11.0f};
+constexpr engine::Vec3 kAlvoConcessionaria{0, 1.2f, 0};
 
 // The interface record gathers the dealership's widgets for every subsystem.
 void wireRecords(const SceneParts& p) {
@@ -29,6 +38,15 @@ void wireRecords(const SceneParts& p) {
     hud.nomeCaminhao = p.trucks.nomeCaminhao;
     hud.precoTXT = p.trucks.precoTXT;
     hud.IniciarCarregamentoMods = p.trucks.btnConcessionaria;
+    hud.nextButton = p.trucks.nextButton;
+    hud.previousButton = p.trucks.previousButton;
+    hud.watchAdsButton = p.trucks.watchAdsButton;
+    hud.buyVehicleButton = p.trucks.buyVehicleButton;
+    hud.driveVehicleButton = p.trucks.driveVehicleButton;
+    hud.openGarage = p.trucks.openGarage;
+    hud.cadeado = p.trucks.cadeado;
+    hud.btnSaveOficina = p.trucks.btnSaveOficina;
+    hud.menuGarage = p.trucks.menuGarage;
 }
 
 // The shell: the records it routes the start-up through, the language menu it fills, the map switch a new
@@ -45,10 +63,27 @@ void wireShell(const SceneParts& p) {
     s.pexlo->guincho = p.freight.guincho;
 }
 
-// The dealership shows the truck catalogue's templates in the records' widgets.
+// The dealership shows the truck catalogue's templates in the records' widgets, sells them for the balance
+// (shown on its panel too), rents them by advertisement, binds the HUD and the driving camera to each copy, and
+// is what the menu camera looks at.
 void wireDealership(const SceneParts& p) {
-    p.trucks.selecao->hudGame = p.records.hudGame;
-    p.trucks.selecao->mod = p.mods.mod;
+    SelecaoCarro& selecao = *p.trucks.selecao;
+    selecao.hudGame = p.records.hudGame;
+    selecao.dinheiro = p.shell.dinheiro;
+    selecao.mod = p.mods.mod;
+    selecao.updateHud = p.records.updateHud;
+    selecao.hudM = p.records.hudMenu;
+    selecao.load = p.shell.carregamento;
+    selecao.pexlo = p.shell.pexlo;
+    selecao.cam = p.records.cam;
+    selecao.menuCam = p.records.menuCam;
+    selecao.modReboque = p.mods.reboques;
+    if (p.trucks.saldo) p.shell.dinheiro->dinheiroTXT.push_back(p.trucks.saldo);
+    if (p.records.mainCamera && selecao.spawnPosition) {
+        const engine::Vec3 spot = selecao.spawnPosition->transform().position();
+        p.records.mainCamera->transform().setPosition(spot + kVistaConcessionaria);
+        p.records.mainCamera->transform().lookAt(spot + kAlvoConcessionaria);
+    }
 }
 
 // The catalogues: the built-in trucks, the records and the language for their menus and progress, the dealership's card list they

@@ -6,22 +6,107 @@
 #include "game/mods/DadosCaminhao.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HUDGame.h"
+#include "game/presentation/MenuCamera.h"
+#include "game/presentation/UpdateHud.h"
+#include "game/presentation/camera.h"
+#include "game/shell/Dinheiro.h"
+#include "game/shell/PexloManager.h"
 #include "game/trucks/ConfigureMod.h"
+#include "game/trucks/Data.h"
 #include "game/trucks/PenteNaTurbina.h"
 
 namespace game {
 
-void SelecaoCarro::UpdateHUD() {
-    // Only the name, picture and price so far; the buttons, save binding and camera come with the dealership.
+namespace {
+
+constexpr const char* kSalvarOficina = "SelecaoCarro.salvarOficina";
+
+void mostrarWidget(const engine::Component* widget, bool shown) {
+    if (widget) widget->gameObject().setActive(shown);
+}
+
+void ligar(engine::Button* button, engine::Object& alvo, std::function<void()> fn) {
+    if (button) button->onClick.addListener(alvo, std::move(fn));
+}
+
+}  // namespace
+
+void SelecaoCarro::start() {
+    if (HUDGame* hud = hudGame.get()) {
+        ligar(hud->nextButton.get(), *this, [this] { nextVehicle(); });
+        ligar(hud->previousButton.get(), *this, [this] { previousVehicle(); });
+        ligar(hud->driveVehicleButton.get(), *this, [this] { driveVehicle(); });
+        ligar(hud->watchAdsButton.get(), *this, [this] {
+            if (pexlo) pexlo->ShowRewardedAd();
+        });
+        ligar(hud->buyVehicleButton.get(), *this, [this] { comprarCaminhao(); });
+        ligar(hud->openGarage.get(), *this, [this] { openGarage(); });
+    }
     if (!mod || mod->listVehicles.empty()) return;
-    HUDGame* hud = mod->hud.get();
+    instanceVehicle(indexVehicle, spawnPosition.get());
+    if (vehiclePrefab && updateHud) updateHud->updateControls(vehiclePrefab.get());
+}
+
+void SelecaoCarro::update() {
+    HUDGame* hud = mod ? mod->hud.get() : nullptr;
+    if (!hud || mod->listVehicles.empty()) return;
+    const bool livre = desbloqueado();
+    if (livre) isDesbloqueado[size_t(indexVehicle)] = true;
+    mostrarWidget(hud->driveVehicleButton.get(), livre);
+    mostrarWidget(hud->watchAdsButton.get(), !livre);
+    mostrarWidget(hud->buyVehicleButton.get(), !livre);
+    mostrarWidget(hud->cadeado.get(), !livre);
+}
+
+bool SelecaoCarro::desbloqueado() const {
+    // An index without an unlock flag counts as locked.
+    if (indexVehicle < 0 || size_t(indexVehicle) >= isDesbloqueado.size()) return false;
+    if (isDesbloqueado[size_t(indexVehicle)]) return true;
+    // Profile creation changes the index without making a copy: another truck's purchase must not unlock it.
+    if (!vehiclePrefab || indiceCopia_ != indexVehicle) return false;
+    const Data* data = vehiclePrefab->getComponent<Data>();
+    return data && data->isComprado == 1;
+}
+
+void SelecaoCarro::mostrar(int index) {
+    indexVehicle = index;
+    instanceVehicle(indexVehicle, spawnPosition.get());
+    if (updateHud) {
+        updateHud->updateControls(vehiclePrefab.get());
+        engine::Log::info("Não é núlo");
+    } else {
+        engine::Log::info("é núlo");
+    }
+    UpdateHUD();
+}
+
+void SelecaoCarro::nextVehicle() {
+    if (!mod || mod->listVehicles.empty()) return;
+    const int n = int(mod->listVehicles.size());
+    mostrar((indexVehicle + 1) % n);
+}
+
+void SelecaoCarro::previousVehicle() {
+    if (!mod || mod->listVehicles.empty()) return;
+    const int n = int(mod->listVehicles.size());
+    mostrar(indexVehicle <= 0 ? n - 1 : indexVehicle - 1);
+}
+
+void SelecaoCarro::UpdateHUD() {
+    HUDGame* hud = mod ? mod->hud.get() : nullptr;
     if (!hud) return;
+    if (mod->listVehicles.empty()) {
+        mostrarWidget(hud->driveVehicleButton.get(), false);
+        mostrarWidget(hud->watchAdsButton.get(), false);
+        return;
+    }
     auto* dados = vehiclePrefab ? vehiclePrefab->getComponent<DadosCaminhao>() : nullptr;
     const bool carregados = mod->modsCarregados;
     if (hud->nomeCaminhao) {
         // Names come from mod files: shown as written.
         hud->nomeCaminhao->setPlainText(carregados && dados && !dados->nome.empty() ? dados->nome : "Genérico");
     }
+    ligarSalvarOficina();
     if (hud->imgTruck && dados) {
         hud->imgTruck->setSprite(dados->img);
         hud->imgTruck->setNativeSize();
@@ -31,6 +116,87 @@ void SelecaoCarro::UpdateHUD() {
                                         ? brl_.currency(dados->precoCaminhao)
                                         : "Valor Não Configurado");
     }
+    if (cam) cam->ajustarCam();
+    mostrarWidget(hud->previousButton.get(), indexVehicle > 0);
+}
+
+void SelecaoCarro::ligarSalvarOficina() {
+    engine::Button* salvar = hudGame && hudGame->btnSaveOficina ? hudGame->btnSaveOficina.get() : nullptr;
+    if (!salvar || !vehiclePrefab || !vehiclePrefab->getComponent<Data>()) return;
+    // One listener, replaced on every refresh: a press saves the truck current at that moment, once.
+    salvar->onClick.removeListener(kSalvarOficina);
+    salvar->onClick.addListener(*this, kSalvarOficina, [this] {
+        if (Data* data = vehiclePrefab ? vehiclePrefab->getComponent<Data>() : nullptr) data->Save();
+    });
+}
+
+void SelecaoCarro::comprarCaminhao() {
+    if (!mod || indexVehicle < 0 || size_t(indexVehicle) >= mod->listVehicles.size()) {
+        engine::Log::error("Índice fora do limite!");
+        return;
+    }
+    auto* dados = vehiclePrefab ? vehiclePrefab->getComponent<DadosCaminhao>() : nullptr;
+    if (!dados) {
+        engine::Log::error("DadosCaminhao não encontrado no objeto!");
+        return;
+    }
+    const float preco = dados->precoCaminhao;
+    if (preco <= 0) {
+        if (hudGame) hudGame->mensagem("ALUGUE OU COMPRE O CAMINHÃO PARA PROSSEGUIR.");
+        return;
+    }
+    if (!dinheiro || preco > dinheiro->dinheiro) {
+        engine::Log::info("Saldo Insuficiente");
+        if (hudGame) hudGame->mensagem("SALDO INSUFICIENTE, ALUGUE COM (ADS)");
+        return;
+    }
+    Data* data = vehiclePrefab->getComponent<Data>();
+    if (!data) {
+        // A template that came rigged keeps no save file: the purchase could not be recorded.
+        engine::Log::warning("SelecaoCarro: ", vehiclePrefab->name(), " has no save file and is not sold; it can be rented");
+        return;
+    }
+    if (!data->carregado()) {
+        // Until its first load a bought truck still looks locked, and would be charged twice.
+        engine::Log::warning("SelecaoCarro: ", vehiclePrefab->name(), " is not loaded yet; the purchase waits");
+        return;
+    }
+    const int32_t antes = data->isComprado;
+    data->isComprado = 1;
+    if (auto salvo = data->salvar(); !salvo) {
+        data->isComprado = antes;
+        engine::Log::error("SelecaoCarro: the purchase of ", vehiclePrefab->name(),
+                           " was not recorded, nothing is charged: ", salvo.error());
+        return;
+    }
+    dinheiro->diminuirDinheiro(preco);
+    UpdateHUD();
+    if (size_t(indexVehicle) < isDesbloqueado.size()) isDesbloqueado[size_t(indexVehicle)] = true;
+}
+
+void SelecaoCarro::driveVehicle() {
+    const bool livre = indexVehicle >= 0 && size_t(indexVehicle) < isDesbloqueado.size() &&
+                       isDesbloqueado[size_t(indexVehicle)];
+    if (!livre) {
+        if (hudGame) hudGame->mensagem("Desbloqueie ou Compre");
+        return;
+    }
+    startSequence(spawnModScene());
+    if (mod)
+        for (auto& modelo : mod->listVehicles)
+            if (modelo) modelo->setActive(false);
+}
+
+void SelecaoCarro::openGarage() {
+    UpdateHUD();
+    HUDGame* hud = mod ? mod->hud.get() : nullptr;
+    if (!hud) return;
+    if (hud->menu1) hud->menu1->setActive(true);
+    if (hud->menu2) hud->menu2->setActive(false);
+    if (hud->menuGarage) hud->menuGarage->setActive(true);
+    if (cam) cam->setEnabled(true);
+    if (menuCam) menuCam->setEnabled(false);
+    if (cam) cam->ajustarCam();
 }
 
 void SelecaoCarro::instanceVehicle(int index, engine::GameObject* spawn) {
@@ -49,6 +215,7 @@ void SelecaoCarro::instanceVehicle(int index, engine::GameObject* spawn) {
     // The name keys the truck's save file.
     copy->setName(modelo->name());
     vehiclePrefab = copy;
+    indiceCopia_ = index;
     rig(*copy);
     if (pente) pente->vehicle = copy->getComponent<engine::VehicleController>();
 }
@@ -64,6 +231,12 @@ void SelecaoCarro::rig(engine::GameObject& copy) const {
     } catch (...) {
         engine::Log::error("ERRO REAL: ", engine::describeException(std::current_exception()));
     }
+}
+
+engine::Sequence SelecaoCarro::spawnModScene() {
+    // Stand-in until the drive starts land: only marks that the dealership drive began.
+    engine::Log::info("[stub] SelecaoCarro.spawnModScene");
+    co_return;
 }
 
 engine::Sequence SelecaoCarro::InitializeTruckProfile() {

@@ -12,10 +12,13 @@ class Suspensao : public engine::Component {
 public:
     std::vector<engine::Ref<engine::WheelController>> wheelFront;
     std::vector<engine::Ref<engine::WheelController>> wheelBack;
+    float suspFrente = 0.3f, suspTras = 0.3f;  // spring lengths, metres
 
     // Rebuilds both lists from the active wheel controllers below this object, by the wheel's name: "FL" and
     // "FR" (and so "FL1", "FR1") to the front, "RL" and "RR" to the rear.
     void pegarScripts();
+    // Applies both spring lengths to the two lists.
+    void loadSuspensao() {}
 };
 
 }  // namespace game

@@ -171,6 +171,24 @@ engine::Picture truck(int width, int height, Rgba cab, Rgba background) {
     return c.take();
 }
 
+engine::Picture padlock(int size) {
+    Canvas c(size, size);
+    const Rgba steel{200, 205, 215}, body{235, 180, 40}, keyhole{60, 45, 20};
+    // The shackle: the upper half of a ring above the body.
+    const float cx = size / 2.0f, cy = size * 0.45f, outer = size * 0.30f, inner = size * 0.19f;
+    for (int y = 0; y < int(cy); ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d2 = dx * dx + dy * dy;
+            if (d2 <= outer * outer && d2 >= inner * inner) c.set(x, y, steel);
+        }
+    c.rect(int(cx - outer), int(cy), int(cx - inner), int(size * 0.5f), steel);
+    c.rect(int(cx + inner), int(cy), int(cx + outer), int(size * 0.5f), steel);
+    c.rect(int(size * 0.14f), int(size * 0.5f), int(size * 0.86f), int(size * 0.94f), body);
+    c.circle(cx, size * 0.66f, size * 0.07f, keyhole);
+    c.rect(int(cx - size * 0.03f), int(size * 0.66f), int(cx + size * 0.03f), int(size * 0.82f), keyhole);
+    return c.take();
+}
+
 engine::Picture wheel(int size, int slots) {
     Canvas c(size, size);
     const Rgba colours[] = {{230, 60, 60}, {250, 200, 40}, {60, 170, 80}, {60, 120, 230}};
@@ -219,6 +237,7 @@ std::vector<NamedPicture> menuPictures() {
     out.push_back({"wheel", wheel(512, 8)});
     out.push_back({"pointer", pointer(64)});
     out.push_back({"dot", dot(32)});
+    out.push_back({"padlock", padlock(128)});
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Our own simple drawn pictures for the menus: slideshow scenes, flags, avatars, company logos, truck
-// silhouettes, the prize wheel and round dots. Every picture is drawn here from shapes; nothing is copied.
+// silhouettes, the prize wheel, round dots and a padlock. Every picture is drawn here from shapes; nothing is
+// copied.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ engine::Picture truck(int width, int height, Rgba cab, Rgba background);
 // A wheel of `slots` equal slices, slice 0 centred at the top (pointing up), alternating colours.
 engine::Picture wheel(int size, int slots);
 engine::Picture dot(int size);
+// A closed padlock on a transparent ground: the dealership's mark of a locked truck.
+engine::Picture padlock(int size);
 // A triangle pointing down, the wheel's pointer.
 engine::Picture pointer(int size);
 

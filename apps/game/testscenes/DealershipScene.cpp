@@ -94,7 +94,8 @@ private:
         const Vec3 centre = spawn ? spawn->transform().position() : Vec3{0, 0, 0};
         GameObject* cam = scene().createObject("Main Camera");
         cam->setTag("MainCamera");
-        cam->addComponent<Camera>();
+        // Above the game's own menu camera, which looks at the dealership.
+        cam->addComponent<Camera>()->depth = 1;
         cam->transform().setPosition(centre + Vec3{-45, 40, -45});
         cam->transform().lookAt(centre + Vec3{15, 0, 15});
         GameObject* sun = scene().createObject("Sun");

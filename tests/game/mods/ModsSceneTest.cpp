@@ -143,10 +143,11 @@ TEST(ModsInGameScene, ImportedTruckIsListedAndShowsInTheDealershipAfterARestart)
     ASSERT_TRUE(selecao.vehiclePrefab);
     EXPECT_EQ(selecao.vehiclePrefab->name(), mod.listVehicles[3]->name());
 
-    // The built-in truck carries a name but no price.
+    // The built-in truck carries its name, price and preview.
     g.press(*cards[0]);
     EXPECT_EQ(g.text("CanvasMenu/MenuConcessionaria/Menu2/NomeCaminhao"), "Caminhão Padrão");
-    EXPECT_EQ(g.text("CanvasMenu/MenuConcessionaria/Menu2/PrecoCaminhao"), "Valor Não Configurado");
+    EXPECT_EQ(g.text("CanvasMenu/MenuConcessionaria/Menu2/PrecoCaminhao"), "R$ 60.000,00");
+    EXPECT_TRUE(shown.sprite());
 
     // The trailer import followed: the built-in trailer in both job lists, the imported one in the job menu.
     auto& trailers = g.one<game::LoadReboque>();

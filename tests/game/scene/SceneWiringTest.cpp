@@ -1,6 +1,8 @@
 // Every reference between the subsystems' scene parts is set once the game scene is built.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/freight/Guincho.h"
 #include "game/freight/HUDFretes.h"
 #include "game/mods/LoadReboque.h"
@@ -8,9 +10,13 @@
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/HudMenu.h"
+#include "game/presentation/MenuCamera.h"
 #include "game/presentation/NewMapActivate.h"
+#include "game/presentation/UpdateHud.h"
+#include "game/presentation/camera.h"
 #include "game/shell/Carregamento.h"
 #include "game/shell/CreateProfile.h"
+#include "game/shell/Dinheiro.h"
 #include "game/shell/Languages.h"
 #include "game/shell/PexloManager.h"
 #include "game/trucks/SelecaoCarro.h"
@@ -68,6 +74,30 @@ TEST(SceneWiring, EveryCrossReferenceIsSet) {
     EXPECT_EQ(hud->IniciarCarregamentoMods.get(),
               g.object("CanvasMenu/MenuPrincipal/BtnConcessionaria").getComponent<engine::Button>());
     EXPECT_EQ(hud->menuPrincipal.get(), menus->menuPrincipal.get());
+    auto button = [&](const std::string& path) { return g.object(path).getComponent<engine::Button>(); };
+    EXPECT_EQ(hud->nextButton.get(), button(dealership + "/BtnProximo"));
+    EXPECT_EQ(hud->previousButton.get(), button(dealership + "/BtnAnterior"));
+    EXPECT_EQ(hud->watchAdsButton.get(), button(dealership + "/BtnAlugar"));
+    EXPECT_EQ(hud->buyVehicleButton.get(), button(dealership + "/BtnComprar"));
+    EXPECT_EQ(hud->driveVehicleButton.get(), button(dealership + "/BtnDirigir"));
+    EXPECT_EQ(hud->openGarage.get(), button(dealership + "/Menu2/BtnGaragem"));
+    EXPECT_EQ(hud->cadeado.get(), g.object(dealership + "/Cadeado").getComponent<engine::Image>());
+    EXPECT_TRUE(hud->cadeado->sprite());
+    EXPECT_EQ(hud->menuGarage.get(), &g.object(dealership + "/MenuGaragem"));
+    EXPECT_EQ(hud->btnSaveOficina.get(), button(dealership + "/MenuGaragem/BtnSalvarOficina"));
+    EXPECT_EQ(selecao->dinheiro.get(), g.one<Dinheiro>());
+    EXPECT_EQ(selecao->pexlo.get(), pexlo);
+    EXPECT_EQ(selecao->hudM.get(), menus);
+    EXPECT_EQ(selecao->updateHud.get(), g.one<UpdateHud>());
+    EXPECT_EQ(selecao->cam.get(), g.one<camera>());
+    EXPECT_EQ(selecao->menuCam.get(), g.one<MenuCamera>());
+    EXPECT_EQ(selecao->load.get(), carregamento);
+    EXPECT_EQ(selecao->modReboque.get(), reboques);
+    // The balance shows on the dealership panel too.
+    const auto& labels = g.one<Dinheiro>()->dinheiroTXT;
+    auto* saldo = g.object(dealership + "/Saldo").getComponent<engine::Text>();
+    EXPECT_NE(std::find_if(labels.begin(), labels.end(), [&](const auto& l) { return l.get() == saldo; }),
+              labels.end());
     EXPECT_EQ(hud->loading.get(), &g.object("Loading"));
 }
 
