@@ -42,7 +42,8 @@ void SelecaoCarro::start() {
         ligar(hud->buyVehicleButton.get(), *this, [this] { comprarCaminhao(); });
         ligar(hud->openGarage.get(), *this, [this] { openGarage(); });
     }
-    if (!mod || mod->listVehicles.empty()) return;
+    // A truck made before this first frame (by a card press or a drive in the frame the scene started) stays.
+    if (!mod || mod->listVehicles.empty() || vehiclePrefab) return;
     instanceVehicle(indexVehicle, spawnPosition.get());
     if (vehiclePrefab && updateHud) updateHud->updateControls(vehiclePrefab.get());
 }

@@ -141,6 +141,22 @@ TEST(SelecaoCarro, BrowsingThreeTrucksWrapsBothWaysAndHidesPreviousAtTheFirst) {
     EXPECT_EQ(copias, 4);  // three templates and the one copy
 }
 
+TEST(SelecaoCarro, ARiggingFailureIsLoggedAndTheDealershipGoesOn) {
+    // The test templates have no wheels: rigging fails on every copy.
+    Dealership d;
+    d.open(kTres);
+    EXPECT_GE(d.count("ERRO REAL: "), 1);
+    const int falhas = d.count("ERRO REAL: ");
+    d.press("BtnProximo");
+    EXPECT_EQ(d.count("ERRO REAL: "), falhas + 1);
+    EXPECT_EQ(d.selecao->vehiclePrefab->name(), "Medio");
+    EXPECT_EQ(d.nome(), "Medio");
+    d.settle();
+    d.press("BtnComprar");
+    EXPECT_FALSE(d.locked());
+    EXPECT_EQ(d.dinheiro->dinheiro, 5000);
+}
+
 TEST(SelecaoCarro, BuyingTakesThePriceOnlyWhenThePurchaseIsRecorded) {
     struct Case {
         const char* name;
