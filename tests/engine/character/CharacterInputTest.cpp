@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "tests/common/TestWorld.h"
+#include "tests/engine/character/CharacterFixture.h"
+
+using namespace engine;
+using namespace character_test;
+using testing_support::TestWorld;
+
+namespace {
+
+struct Controls {
+    Canvas* canvas;
+    Joystick* move;
+    Joystick* look;
+};
+
+Controls controlsFor(Scene& s, CharacterInput& input) {
+    GameObject* canvasObject = s.createObject("UI_Canvas_AmbuloInputs_Joysticks");
+    Controls c{canvasObject->addComponent<Canvas>(), nullptr, nullptr};
+    c.move = s.createObject("Move", canvasObject)->addComponent<Joystick>();
+    c.look = s.createObject("Look", canvasObject)->addComponent<Joystick>();
+    input.moveJoystick = c.move;
+    input.lookJoystick = c.look;
+    return c;
+}
+
+CharacterCommand readNextFrame(TestWorld& w, CharacterInput& input) {
+    w.runFrames(1);
+    return input.read();
+}
+
+}  // namespace
+
+TEST(CharacterInput, KeysMoveRunAndJumpAndTheGamesOwnKeysDoNothing) {
+    TestWorld w;
+    Character c = spawnCharacter(w.scene(), {});
+    c.controller->setEnabled(false);
+    Input& in = w.engine().input();
+    struct Row {
+        std::initializer_list<Key> keys;
+        Vec2 move;
+        bool run;
+    };
+    for (const Row& row : {Row{{Key::W}, {0, 1}, false}, Row{{Key::Up}, {0, 1}, false}, Row{{Key::S}, {0, -1}, false},
+                           Row{{Key::Left}, {-1, 0}, false}, Row{{Key::D, Key::LeftShift}, {1, 0}, true},
+                           Row{{Key::E, Key::O, Key::P, Key::Y}, {0, 0}, false}}) {
+        hold(w.engine(), row.keys);
+        CharacterCommand cmd = readNextFrame(w, *c.input);
+        EXPECT_EQ(cmd.move, row.move);
+        EXPECT_EQ(cmd.run, row.run);
+        EXPECT_FALSE(cmd.jump);
+        hold(w.engine(), row.keys, false);
+    }
+    w.runFrames(1);
+    in.setKey(Key::Space, true);
+    EXPECT_TRUE(c.input->read().jump);
+    EXPECT_TRUE(c.input->read().jump);  // the same command all frame
+    EXPECT_FALSE(readNextFrame(w, *c.input).jump);  // held: the press counts once
+}
+
+TEST(CharacterInput, QuietWhileATextFieldHasFocusOrTheJoystickCanvasIsOff) {
+    struct Row {
+        const char* name;
+        bool focus, canvasOff, objectHidden;
+    };
+    for (const Row& row : {Row{"text focus", true, false, false}, Row{"canvas switched off", false, true, false},
+                           Row{"canvas object hidden", false, false, true}}) {
+        SCOPED_TRACE(row.name);
+        TestWorld w;
+        buildLevel(w.scene());
+        Character c = spawnCharacter(w.scene(), {Lanes::ledge + 20, 0, -20});
+        Controls controls = controlsFor(w.scene(), *c.input);
+        w.runFor(0.2);
+        Input& in = w.engine().input();
+        in.setTextFieldFocused(row.focus);
+        controls.canvas->setEnabled(!row.canvasOff);
+        controls.canvas->gameObject().setActive(!row.objectHidden);
+        const Vec3 at = c.object->transform().position();
+        hold(w.engine(), {Key::W, Key::Space, Key::LeftShift});
+        in.setMouse({100, 100}, 1, true);
+        w.runFrames(2);
+        in.setMousePosition({300, 150});
+        in.setGamepadAxis(0, 1);
+        in.setGamepadAxis(2, 1);
+        w.runFor(1);
+        EXPECT_LT((c.object->transform().position() - at).length(), 1e-4f);
+        const CharacterCommand cmd = c.input->read();
+        EXPECT_EQ(cmd.move, Vec2{});
+        EXPECT_EQ(cmd.look, Vec2{});
+        // Back on, the same keys move it.
+        in.setTextFieldFocused(false);
+        controls.canvas->setEnabled(true);
+        controls.canvas->gameObject().setActive(true);
+        w.runFor(0.5);
+        EXPECT_GT((c.object->transform().position() - at).length(), 0.5f);
+    }
+}
+
+TEST(CharacterInput, JoysticksMouseAndGamepadSticks) {
+    TestWorld w;
+    Character c = spawnCharacter(w.scene(), {});
+    c.controller->setEnabled(false);
+    Controls controls = controlsFor(w.scene(), *c.input);
+    (void)controls;
+    Input& in = w.engine().input();
+    const float dt = 1.0f / 64;
+
+    // The right mouse button held: pixels moved since the last frame, right turns right, up looks up.
+    in.setMouse({100, 100}, 1, true);
+    EXPECT_EQ(readNextFrame(w, *c.input).look, Vec2{});
+    in.setMousePosition({110, 96});
+    CharacterCommand cmd = readNextFrame(w, *c.input);
+    EXPECT_NEAR(cmd.look.x, 10 * c.input->mouseLookPerPixel, 1e-4f);
+    EXPECT_NEAR(cmd.look.y, -4 * c.input->mouseLookPerPixel, 1e-4f);
+    // Released, moving the mouse looks nowhere.
+    in.setMouse({110, 96}, 1, false);
+    in.setMousePosition({200, 200});
+    EXPECT_EQ(readNextFrame(w, *c.input).look, Vec2{});
+
+    // Sticks: the left one moves (down is positive on the pad), the right one looks; inside the dead zone nothing.
+    in.setGamepadAxis(0, 0.5f);
+    in.setGamepadAxis(1, -1);
+    in.setGamepadAxis(2, 1);
+    in.setGamepadAxis(3, 0.1f);
+    cmd = readNextFrame(w, *c.input);
+    EXPECT_NEAR(cmd.move.x, 0.5f / std::sqrt(1.25f), 1e-4f);
+    EXPECT_NEAR(cmd.move.y, 1 / std::sqrt(1.25f), 1e-4f);
+    EXPECT_NEAR(cmd.look.x, c.input->gamepadLookSpeed * dt, 1e-3f);
+    EXPECT_EQ(cmd.look.y, 0);
+}
+
+TEST(CharacterInput, ClearedInputReferenceMeansNoMovementButTheCharacterStillFalls) {
+    TestWorld w;
+    buildLevel(w.scene());
+    Character c = spawnCharacter(w.scene(), {Lanes::ledge + 20, 2, -20});
+    c.controller->input = nullptr;
+    hold(w.engine(), {Key::W});
+    w.runFor(1.5);
+    const Vec3 p = c.object->transform().position();
+    EXPECT_NEAR(p.y, 0, 0.03f);
+    EXPECT_NEAR(p.z, -20, 1e-4f);
+}
