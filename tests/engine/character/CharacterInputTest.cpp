@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/character/CharacterFixture.h"
+#include "tests/common/CharacterFixture.h"
 
 using namespace engine;
 using namespace character_test;

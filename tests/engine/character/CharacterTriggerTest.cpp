@@ -3,7 +3,7 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/character/CharacterFixture.h"
+#include "tests/common/CharacterFixture.h"
 
 using namespace engine;
 using namespace character_test;
