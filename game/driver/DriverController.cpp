@@ -31,12 +31,22 @@ void DriverController::inicializarPlayer() {
 }
 
 void DriverController::setUpCamera() {
-    if (!mainCamera) mainCamera = scene().findWithTag("MainCamera");
+    if (!mainCamera) mainCamera = taggedMainCamera();
     GameObject* cam = mainCamera.get();
     if (!cam) return;
     cam->setActive(true);
     Canvas* hud = hudPlayer.get();
     if (hud && hud->renderMode == Canvas::RenderMode::ScreenSpaceCamera) hud->worldCamera = cam->getComponent<Camera>();
+}
+
+// The tagged camera may be switched off (another view was on): it is found anyway, and switched on.
+GameObject* DriverController::taggedMainCamera() {
+    GameObject* found = nullptr;
+    scene().walk([&](GameObject& g) {
+        if (g.compareTag("MainCamera")) found = &g;
+        return found == nullptr;
+    }, true);
+    return found;
 }
 
 // The pivot cannot stay inside the driver: entering parents the driver under it. It moves to the scene root

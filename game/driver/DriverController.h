@@ -34,6 +34,7 @@ protected:
 
 private:
     void setUpCamera();
+    engine::GameObject* taggedMainCamera();
     void takePivot();
     engine::GameObject* ownPivot();
     engine::GameObject* freePivotInScene();

@@ -114,6 +114,7 @@ TEST(DriverController, InicializarPlayerSetsTheCameraUpOrGoesOffline) {
         GameObject* tagged = s.createObject("Main Camera");
         tagged->setTag("MainCamera");
         tagged->addComponent<Camera>();
+        tagged->setActive(false);
         GameObject* driving = s.createObject("CameraCaminhao");
         auto* drivingCamera = driving->addComponent<Camera>();
         driving->setActive(false);
@@ -138,6 +139,7 @@ TEST(DriverController, InicializarPlayerSetsTheCameraUpOrGoesOffline) {
         GameObject* expected = row.cameraGiven ? driving : tagged;
         EXPECT_EQ(d.controller->mainCamera.get(), expected);
         EXPECT_TRUE(expected->activeSelf());
+        EXPECT_EQ(tagged->activeSelf(), !row.cameraGiven);
         Camera* wanted = row.mode == Canvas::RenderMode::ScreenSpaceCamera ? expected->getComponent<Camera>() : nullptr;
         EXPECT_EQ(hud->worldCamera.get(), wanted);
         (void)drivingCamera;
