@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/character/CharacterInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +44,8 @@ void CharacterController::awake() {
 }
 
 void CharacterController::onEnable() { wroteOnce_ = false; }
+
+void CharacterController::start() { animator_ = gameObject().getComponentInChildren<Animator>(true); }
 
 CapsuleCollider* CharacterController::capsule() const { return capsule_.get(); }
 
@@ -258,6 +261,11 @@ void CharacterController::look(Vec2 degrees) {
     target->transform().setRotation(Quat::euler(pitch_, yaw_, 0));
 }
 
-void CharacterController::feedAnimator() {}
+void CharacterController::feedAnimator() {
+    Animator* a = animator_.get();
+    if (!a) return;
+    if (!speedParameter.empty()) a->setFloat(speedParameter, speed_);
+    if (!groundedParameter.empty()) a->setBool(groundedParameter, grounded_);
+}
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Animator;
 class CapsuleCollider;
 class CharacterInput;
 class GameObject;
@@ -51,12 +52,14 @@ public:
     // Cleared, the character gets no input (it still falls).
     Ref<CharacterInput> input;
 
-    // Parameters of the character's animator: horizontal speed (m/s) and the grounded flag.
+    // Parameters of the character's animator (the first Animator on its object or below it, found at start):
+    // horizontal speed (m/s) and the grounded flag. An empty name is not set.
     std::string speedParameter = "Speed";
     std::string groundedParameter = "Grounded";
 
     void awake() override;
     void onEnable() override;
+    void start() override;
     void update() override;
 
     bool grounded() const { return grounded_; }
@@ -92,6 +95,7 @@ private:
     const Rigidbody* body() const;
 
     Ref<CapsuleCollider> capsule_;
+    Ref<Animator> animator_;
     Ref<Rigidbody> body_;
     Vec3 written_;
     bool wroteOnce_ = false;
