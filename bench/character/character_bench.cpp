@@ -1,17 +1,24 @@
 // A character walking a fixed path (a square, turning a quarter every 240 frames) on the 100,000-triangle map:
 // our controller, and Bullet's own kinematic character controller walking the same path on the same map. Then a
-// whole on-foot frame through the engine: input, controller, animator and camera rig, with the physics step.
+// whole on-foot frame through the engine (no drawing): input, controller, the stock figure's animator, the camera
+// rig, and the physics step.
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <BulletDynamics/Character/btKinematicCharacterController.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "bench/BenchRatio.h"
 #include "bench/BulletWorld.h"
 #include "bench/GroundGrid.h"
+#include "engine/animation/AnimationClipSet.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/ModelBuilder.h"
+#include "engine/assets/ModelParser.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/character/CharacterController.h"
@@ -22,6 +29,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "tools/fbxgen/ModelWriter.h"
+#include "tools/fbxgen/StockModels.h"
 
 namespace {
 
@@ -44,6 +53,27 @@ void report(benchmark::State& state, Vec3 feet) {
     state.counters["end_x"] = feet.x;
     state.counters["end_y"] = feet.y;
     state.counters["end_z"] = feet.z;
+}
+
+// The stock figure walking while the controller's speed is up, as the on-foot scene has it.
+void addFigure(Scene& s, GameObject& character) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bench_character_figure.fbx";
+    if (!fbxgen::writeModel(fbxgen::figureModel(), file)) return;
+    ModelParseResult parsed = parseModelFile(file.string());
+    std::filesystem::remove(file);
+    if (!parsed.ok) return;
+    GameObject* figure = ModelBuilder::build(s, parsed.data, "Figura");
+    figure->setParent(&character, false);
+    auto* clips = figure->getComponent<AnimationClipSet>();
+    if (!clips) return;
+    auto c = std::make_shared<AnimatorController>();
+    const int idle = c->addState("Idle", clips->find("Idle"));
+    const int walk = c->addState("Walk", clips->find("Walk"));
+    c->addFloat("Speed");
+    c->addBool("Grounded", true);
+    c->addTransition(idle, walk, 0.2f).whenAbove("Speed", 0.1f);
+    c->addTransition(walk, idle, 0.2f).whenBelow("Speed", 0.1f);
+    figure->addComponent<Animator>()->controller = c;
 }
 
 struct OurScene {
@@ -79,6 +109,7 @@ struct OurScene {
             GameObject* main = s.createObject("Main Camera");
             main->addComponent<Camera>();
             main->addComponent<CameraBrain>();
+            addFigure(s, *character);
         }
         engine.input().setKey(Key::W, true);
         engine.input().setKey(Key::LeftShift, true);
@@ -141,6 +172,8 @@ void BM_BulletCharacterController(benchmark::State& state) {
 
 void BM_OnFootFrame(benchmark::State& state) {
     OurScene scene(true);
+    if (!scene.controller->gameObject().getComponentInChildren<Animator>())
+        std::fprintf(stderr, "the on-foot frame has no animated figure: the figure model could not be made\n");
     int frame = 0;
     for (auto _ : state) {
         scene.camera->transform().setRotation(Quat::euler(0, headingAt(frame++), 0));

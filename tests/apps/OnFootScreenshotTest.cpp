@@ -1,24 +1,20 @@
-// The on-foot scene drawn through the camera rig into a window on a private Xvfb display, in third and in first
-// person. Both pictures are kept in the build folder for a person to look at.
+// The on-foot scene with the stock figure, drawn through the camera rig into a window on a private Xvfb display,
+// in third and in first person. Both pictures are kept in the build folder for a person to look at.
 #include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "apps/game/testscenes/OnFootScene.h"
+#include "engine/assets/ContentLibrary.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/image/Picture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/render/gl/Xvfb.h"
+#include "tests/engine/render/gl/GlTestWindow.h"
 
 using namespace engine;
 
@@ -49,23 +45,15 @@ struct Frame {
     }
 };
 
-Frame draw(GLRenderer& renderer, Scene& scene) {
+Frame draw(const testing_support::GlTestWindow& window, GLRenderer& renderer, Scene& scene) {
     renderer.render(scene, kWidth, kHeight);
-    Frame f{std::vector<uint8_t>(size_t(kWidth * kHeight * 4))};
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, f.rgba.data());
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    return f;
+    return {window.readPixels()};
 }
 
-void save(const Frame& f, const std::string& name) {
-    std::vector<uint8_t> flipped(f.rgba.size());
-    for (int y = 0; y < kHeight; ++y)
-        std::copy_n(f.rgba.begin() + std::ptrdiff_t(y * kWidth * 4), kWidth * 4,
-                    flipped.begin() + std::ptrdiff_t((kHeight - 1 - y) * kWidth * 4));
-    auto png = encodePng(flipped.data(), kWidth, kHeight).valueOr({});
+void save(const testing_support::GlTestWindow& window, const Frame& f, const std::string& name) {
     const std::filesystem::path file = std::filesystem::path(TRUCKGAME_SCREENSHOT_DIR) / name;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    EXPECT_TRUE(std::filesystem::file_size(file) > 0) << file;
+    window.savePng(f.rgba, file.string());
+    EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) << file;
 }
 
 void showFigure(GameObject& figure, bool shown) {
@@ -75,29 +63,21 @@ void showFigure(GameObject& figure, bool shown) {
 }  // namespace
 
 TEST(OnFootRig, ThirdAndFirstPersonPicturesThroughTheRig) {
-    testing_support::Xvfb x("640x360x24");
-    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not available";
-    setenv("DISPLAY", x.display().c_str(), 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("onfoot", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    ASSERT_TRUE(window) << SDL_GetError();
-    SDL_GLContext ctx = SDL_GL_CreateContext(window);
-    ASSERT_TRUE(ctx) << SDL_GetError();
+    testing_support::GlTestWindow gl(kWidth, kHeight);
+    if (gl.xvfbMissing()) GTEST_SKIP() << gl.problem();
+    ASSERT_TRUE(gl.problem().empty()) << gl.problem();
 
     {
         testing_support::TestWorld world;
+        world.engine().setService<ContentLibrary>(std::make_unique<ContentLibrary>(testing_support::contentDir()));
         world.load(buildOnFootScene);
         world.runFor(1);
         Scene& s = world.scene();
         GameObject* character = s.find(kOnFootCharacter);
         ASSERT_TRUE(character);
         GameObject* figure = character->find(kOnFootFigure);
-        ASSERT_TRUE(figure);
+        ASSERT_TRUE(figure) << "the stock figure is missing from " << testing_support::contentDir();
+        ASSERT_FALSE(figure->getComponentsInChildren<Renderer>().empty());
         auto* vcam = s.find(kOnFootVirtualCamera)->getComponent<VirtualCamera>();
         Camera* camera = Camera::main(s);
         ASSERT_TRUE(camera);
@@ -105,10 +85,10 @@ TEST(OnFootRig, ThirdAndFirstPersonPicturesThroughTheRig) {
         ASSERT_TRUE(renderer.initialize());
 
         // Third person: the figure is one shape around the middle of the picture.
-        const Frame third = draw(renderer, s);
-        save(third, "onfoot_third_person.png");
+        const Frame third = draw(gl, renderer, s);
+        save(gl, third, "onfoot_third_person.png");
         showFigure(*figure, false);
-        const Frame without = draw(renderer, s);
+        const Frame without = draw(gl, renderer, s);
         int minX, maxX, minY, maxY;
         const int figurePixels = third.changedFrom(without, minX, maxX, minY, maxY);
         EXPECT_GT(figurePixels, kWidth * kHeight / 100);
@@ -126,8 +106,8 @@ TEST(OnFootRig, ThirdAndFirstPersonPicturesThroughTheRig) {
         world.runFrames(1);
         const Vec3 eye = character->find("CameraTarget")->transform().position() + Vec3{0, 0.39f, 0};
         EXPECT_LT((camera->transform().position() - eye).length(), 1e-3f);
-        const Frame first = draw(renderer, s);
-        save(first, "onfoot_first_person.png");
+        const Frame first = draw(gl, renderer, s);
+        save(gl, first, "onfoot_first_person.png");
         // The red box stands ahead and to the right; the sky above it.
         const float aspect = float(kWidth) / kHeight;
         const Color box = first.at(camera->worldToViewportPoint(s.find("Caixa")->transform().position(), aspect));
@@ -137,7 +117,4 @@ TEST(OnFootRig, ThirdAndFirstPersonPicturesThroughTheRig) {
         EXPECT_GT(sky.b, sky.r + 0.2f);
         EXPECT_TRUE(first.rgba != third.rgba);
     }
-    SDL_GL_DeleteContext(ctx);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
 }

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "apps/game/testscenes/FigureScene.h"
 #include "apps/game/testscenes/SceneLighting.h"
+#include "engine/animation/AnimationClipSet.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/character/CharacterController.h"
@@ -43,18 +46,14 @@ std::shared_ptr<Mesh> boxMesh(Vec3 size) {
     return mesh;
 }
 
-GameObject* solidBox(Scene& scene, const std::string& name, Vec3 at, Vec3 size, Color color, GameObject* parent = nullptr,
-                     bool collides = true) {
-    GameObject* g = scene.createObject(name, parent);
-    if (parent)
-        g->transform().setLocalPosition(at);
-    else
-        g->transform().setPosition(at);
+GameObject* solidBox(Scene& scene, const std::string& name, Vec3 at, Vec3 size, Color color) {
+    GameObject* g = scene.createObject(name);
+    g->transform().setPosition(at);
     g->addComponent<MeshFilter>(boxMesh(size));
     auto material = std::make_shared<Material>(Shader::find(Shader::kStandard), name);
     material->color = color;
     g->addComponent<MeshRenderer>()->setSharedMaterial(material);
-    if (collides) g->addComponent<BoxCollider>()->setSize(size);
+    g->addComponent<BoxCollider>()->setSize(size);
     return g;
 }
 
@@ -67,13 +66,25 @@ void buildLevel(Scene& scene) {
     solidBox(scene, "Parede", {0, 1.5f, 14}, {12, 3, 0.5f}, {0.75f, 0.7f, 0.6f});
 }
 
-// A plain figure of boxes, feet at the character's origin and facing its forward.
+// "Walk" while the controller's speed is above 0.1 m/s, "Idle" otherwise, a fifth of a second between them.
+std::shared_ptr<AnimatorController> onFootController(const AnimationClipSet& clips) {
+    auto c = std::make_shared<AnimatorController>();
+    const int idle = c->addState("Idle", clips.find("Idle"));
+    const int walk = c->addState("Walk", clips.find("Walk"));
+    c->addFloat("Speed");
+    c->addBool("Grounded", true);
+    c->addTransition(idle, walk, 0.2f).whenAbove("Speed", 0.1f);
+    c->addTransition(walk, idle, 0.2f).whenBelow("Speed", 0.1f);
+    return c;
+}
+
+// The stock figure, feet at the character's origin and facing its forward, fed by the controller.
 void buildFigure(Scene& scene, GameObject& character) {
-    GameObject* figure = scene.createObject(kOnFootFigure, &character);
-    const Color shirt{0.2f, 0.35f, 0.8f}, trousers{0.15f, 0.15f, 0.2f}, skin{0.9f, 0.7f, 0.55f};
-    solidBox(scene, "Pernas", {0, 0.45f, 0}, {0.4f, 0.9f, 0.25f}, trousers, figure, false);
-    solidBox(scene, "Tronco", {0, 1.2f, 0}, {0.5f, 0.6f, 0.3f}, shirt, figure, false);
-    solidBox(scene, "Cabeca", {0, 1.65f, 0.02f}, {0.25f, 0.28f, 0.25f}, skin, figure, false);
+    GameObject* figure = loadStockFigure(scene, kOnFootFigure);
+    if (!figure) return;
+    figure->setParent(&character, false);
+    if (auto* clips = figure->getComponent<AnimationClipSet>())
+        figure->addComponent<Animator>()->controller = onFootController(*clips);
 }
 
 GameObject* element(Scene& scene, GameObject* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
