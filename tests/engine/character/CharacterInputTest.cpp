@@ -2,7 +2,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/common/TestWorld.h"
 #include "tests/common/CharacterFixture.h"
 
@@ -18,11 +21,19 @@ struct Controls {
     Joystick* look;
 };
 
+Joystick* stick(Scene& s, GameObject* canvas, const char* name, Vec2 at) {
+    GameObject* g = s.createObject(name, canvas);
+    g->addComponent<RectTransform>()->place(at, {200, 200});
+    g->addComponent<Image>();  // what the finger lands on
+    return g->addComponent<Joystick>();
+}
+
 Controls controlsFor(Scene& s, CharacterInput& input) {
     GameObject* canvasObject = s.createObject("UI_Canvas_AmbuloInputs_Joysticks");
     Controls c{canvasObject->addComponent<Canvas>(), nullptr, nullptr};
-    c.move = s.createObject("Move", canvasObject)->addComponent<Joystick>();
-    c.look = s.createObject("Look", canvasObject)->addComponent<Joystick>();
+    c.canvas->referenceResolution = {1280, 720};
+    c.move = stick(s, canvasObject, "Move", {-400, -200});
+    c.look = stick(s, canvasObject, "Look", {400, -200});
     input.moveJoystick = c.move;
     input.lookJoystick = c.look;
     return c;
@@ -131,6 +142,40 @@ TEST(CharacterInput, JoysticksMouseAndGamepadSticks) {
     EXPECT_NEAR(cmd.move.y, 1 / std::sqrt(1.25f), 1e-4f);
     EXPECT_NEAR(cmd.look.x, c.input->gamepadLookSpeed * dt, 1e-3f);
     EXPECT_EQ(cmd.look.y, 0);
+}
+
+TEST(CharacterInput, TheMoveJoystickWalksAndTheLookJoystickTurnsTheCameraTarget) {
+    TestWorld w;
+    buildLevel(w.scene());
+    Character c = spawnCharacter(w.scene(), {Lanes::ledge + 20, 0, -20});
+    GameObject* target = w.scene().createObject("CameraTarget", c.object);
+    target->transform().setLocalPosition({0, 1.4f, 0});
+    c.controller->cameraTarget = target;
+    Controls controls = controlsFor(w.scene(), *c.input);
+    w.runFor(0.2);
+    EventSystem& events = w.scene().system<EventSystem>();
+    // Two fingers: the move stick pushed half right, the look stick fully right.
+    const Vec2 move = EventSystem::centerOf(*controls.move), look = EventSystem::centerOf(*controls.look);
+    events.pointerDown(1, move);
+    events.pointerMove(1, move + Vec2{50, 0});
+    events.pointerDown(2, look);
+    events.pointerMove(2, look + Vec2{100, 0});
+    ASSERT_NEAR(controls.move->horizontal(), 0.5f, 1e-3f);
+    const float x0 = c.object->transform().position().x;
+    w.runFor(1);
+    EXPECT_GT(c.object->transform().position().x - x0, 0.5f);
+    EXPECT_NEAR(c.object->transform().position().z, -20, 0.01f);
+    // Full deflection turns at the joystick's look speed; the pitch is left alone.
+    const Vec3 e = target->transform().eulerAngles();
+    EXPECT_NEAR(math::deltaAngle(0, e.y), c.input->joystickLookSpeed * 1.0f, 3);
+    EXPECT_NEAR(math::deltaAngle(0, e.x), 0, 1e-3f);
+    // Let go: the character slows to a stop where it is.
+    events.pointerUp(1, move);
+    events.pointerUp(2, look);
+    w.runFor(0.5);
+    const Vec3 stopped = c.object->transform().position();
+    w.runFor(0.5);
+    EXPECT_LT((c.object->transform().position() - stopped).length(), 1e-4f);
 }
 
 TEST(CharacterInput, ClearedInputReferenceMeansNoMovementButTheCharacterStillFalls) {
