@@ -133,11 +133,12 @@ float CharacterController::turnAndSpeed(const CharacterCommand& command, float d
         GameObject* cam = mainCamera.get();
         const float cameraYaw = cam ? yawOf(cam->transform().forward()) : 0.0f;
         moveYaw_ = std::atan2(command.move.x, command.move.y) * kRad2Deg + cameraYaw;
-        const float current = transform().eulerAngles().y;
-        const float goal = current + math::deltaAngle(current, moveYaw_);
-        const float turned = math::smoothDamp(current, goal, turnVelocity_, rotationSmoothTime, dt);
-        if (appliesTurn()) transform().setRotation(Quat::euler(0, turned, 0));
     }
+    // Towards the last direction of movement, every frame; applied while moving and the gate allows it.
+    const float current = transform().eulerAngles().y;
+    const float goal = current + math::deltaAngle(current, moveYaw_);
+    const float turned = math::smoothDamp(current, goal, turnVelocity_, rotationSmoothTime, dt);
+    if (amount > 0 && appliesTurn()) transform().setRotation(Quat::euler(0, turned, 0));
     return speed_;
 }
 
