@@ -81,7 +81,7 @@ void CharacterController::update() {
         const float horizontalSpeed = turnAndSpeed(command, dt);
         move(position, headingVector(moveYaw_) * (horizontalSpeed * dt), dy);
         transform().setPosition(position);
-        written_ = position;
+        written_ = transform().position();  // read back: a parent's transform may round it
         wroteOnce_ = true;
         feedAnimator();
     }

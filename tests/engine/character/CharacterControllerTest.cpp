@@ -223,3 +223,16 @@ TEST(CharacterController, PushesItselfOutOfWhatItWasPlacedInside) {
     EXPECT_NEAR(c.object->transform().position().y, 0, 0.03f);
     EXPECT_TRUE(c.controller->grounded());
 }
+
+TEST(CharacterController, WalksAtItsSpeedUnderATurnedParent) {
+    TestWorld w;
+    buildLevel(w.scene());
+    GameObject* parent = w.scene().createObject("Pai");
+    parent->transform().setPosition({Lanes::ledge + 20.3f, 0.1f, -20.7f});
+    parent->transform().setRotation(Quat::euler(0, 33, 0));
+    Character c = spawnCharacter(w.scene(), {Lanes::ledge + 20, 0, -20});
+    c.object->setParent(parent, true);
+    hold(w.engine(), {Key::W});
+    w.runFor(0.5);
+    EXPECT_NEAR(walked(w, *c.object, 1.0), c.controller->walkSpeed, 0.03f);
+}
