@@ -5,7 +5,26 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Mesh.h"
+
 namespace bench {
+
+// An engine mesh as a Bullet triangle mesh shape, owning the arrays the shape reads.
+struct BulletMesh {
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+
+    explicit BulletMesh(const engine::Mesh& mesh) {
+        for (engine::Vec3 p : mesh.positions) vertices.insert(vertices.end(), {p.x, p.y, p.z});
+        for (uint32_t i : mesh.indices) indices.push_back(int(i));
+        array = std::make_unique<btTriangleIndexVertexArray>(int(indices.size() / 3), indices.data(),
+                                                             int(3 * sizeof(int)), int(vertices.size() / 3),
+                                                             vertices.data(), int(3 * sizeof(btScalar)));
+        shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true);
+    }
+};
 
 struct BulletWorld {
     btDefaultCollisionConfiguration config;

@@ -4,6 +4,7 @@
 #include "apps/game/testscenes/VehicleScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/FigureScene.h"
+#include "apps/game/testscenes/OnFootScene.h"
 #include "apps/game/testscenes/SkyScene.h"
 #include "apps/game/testscenes/ShowroomScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
@@ -18,6 +19,7 @@ const TestScene kTestScenes[] = {
     {"truck", buildTruckScene},
     {"vehicle", buildVehicleScene},
     {"figure", buildFigureScene},
+    {"onfoot", buildOnFootScene},
     {"sky-day", buildSkyDayScene},
     {"sky-night", buildSkyNightScene},
     {"sky-storm", buildSkyStormScene},

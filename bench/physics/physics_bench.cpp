@@ -81,9 +81,7 @@ void BM_OurLayerStep(benchmark::State& state) {
 }
 
 struct RawScene : bench::BulletWorld {
-    std::vector<btScalar> vertices;
-    std::vector<int> indices;
-    std::unique_ptr<btTriangleIndexVertexArray> array;
+    bench::BulletMesh map{*mapMesh()};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     btCompoundShape compound;
     btRigidBody* truck = nullptr;
@@ -91,14 +89,7 @@ struct RawScene : bench::BulletWorld {
     ~RawScene() { removeAll(); }
 
     RawScene() {
-        auto mesh = mapMesh();
-        for (Vec3 p : mesh->positions) vertices.insert(vertices.end(), {p.x, p.y, p.z});
-        for (uint32_t i : mesh->indices) indices.push_back(int(i));
-        array = std::make_unique<btTriangleIndexVertexArray>(int(indices.size() / 3), indices.data(),
-                                                             int(3 * sizeof(int)), int(vertices.size() / 3),
-                                                             vertices.data(), int(3 * sizeof(btScalar)));
-        shapes.push_back(std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true));
-        addBody(0, shapes.back().get(), btVector3(0, 0, 0));  // the usual static body of mass 0
+        addBody(0, map.shape.get(), btVector3(0, 0, 0));  // the usual static body of mass 0
         for (const Part& p : kTruck) {
             if (p.sphere)
                 shapes.push_back(std::make_unique<btSphereShape>(p.size.x));

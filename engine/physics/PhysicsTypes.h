@@ -30,6 +30,14 @@ struct RaycastHit {
     Rigidbody* rigidbody = nullptr;  // the body the collider belongs to, if any
 };
 
+// A collider a shape overlaps: moving the shape by `direction * depth` (a unit vector, metres) takes it out of
+// that collider. `collider` is valid during the calling frame.
+struct OverlapHit {
+    Collider* collider = nullptr;
+    Vec3 direction;
+    float depth = 0;
+};
+
 // Keeps a library-side pointer out of a component's copies: a copy starts with none.
 template <class T>
 struct Unshared {

@@ -18,13 +18,6 @@ constexpr float kLongestCast = 100000.0f;
 
 float castLength(float maxDistance) { return std::isfinite(maxDistance) ? std::max(0.0f, maxDistance) : kLongestCast; }
 
-// What a cast may report: layers, triggers and a body whose colliders are skipped.
-struct QueryFilter {
-    uint32_t mask;
-    TriggerQuery triggers;
-    const Rigidbody* ignoredBody;
-};
-
 // Whether any collider of the object may be reported to a query with this filter.
 bool objectMayMatch(const btCollisionObject* o, const QueryFilter& f) {
     if (o->getUserIndex() == KindBody) {
@@ -91,17 +84,17 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+// Collects the colliders touching a probe object, each with its deepest contact.
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const WorldImpl& w;
     const btCollisionObject* probe;
-    uint32_t mask;
-    TriggerQuery triggers;
-    std::vector<Collider*> found;
-    OverlapCallback(const WorldImpl& world, const btCollisionObject* p, uint32_t m, TriggerQuery t)
-        : w(world), probe(p), mask(m), triggers(t) {}
+    QueryFilter filter;
+    std::vector<OverlapHit> found;
+    OverlapCallback(const WorldImpl& world, const btCollisionObject* p, QueryFilter f)
+        : w(world), probe(p), filter(f) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return objectMayMatch(static_cast<const btCollisionObject*>(proxy->m_clientObject), {mask, triggers, nullptr});
+        return objectMayMatch(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -109,9 +102,27 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         bool probeFirst = w0->getCollisionObject() == probe;
         ColliderState* c = w.resolve(probeFirst ? w1->getCollisionObject() : w0->getCollisionObject(),
                                      probeFirst ? index1 : index0);
-        if (c && w.acceptsQuery(*c, mask, triggers) && std::find(found.begin(), found.end(), c->owner) == found.end())
-            found.push_back(c->owner);
+        if (!c || !w.acceptsQuery(*c, filter.mask, filter.triggers)) return 0;
+        // The normal on the second object points towards the first one.
+        Vec3 out = fromBt(cp.m_normalWorldOnB) * (probeFirst ? 1.0f : -1.0f);
+        float depth = -cp.getDistance();
+        auto it = std::find_if(found.begin(), found.end(), [&](const OverlapHit& h) { return h.collider == c->owner; });
+        if (it == found.end())
+            found.push_back({c->owner, out.normalized(), depth});
+        else if (depth > it->depth)
+            *it = {c->owner, out.normalized(), depth};
         return 0;
+    }
+};
+
+// A Bullet capsule (along its local Y) and the rotation that lays it from point1 to point2.
+struct CapsuleProbe {
+    btCapsuleShape shape;
+    btTransform pose;
+    CapsuleProbe(Vec3 p1, Vec3 p2, float radius) : shape(radius, (p2 - p1).length()) {
+        Vec3 axis = p2 - p1;
+        Quat q = axis.sqrLength() > 1e-12f ? Quat::fromToRotation(Vec3::up(), axis) : Quat::identity();
+        pose = toBt((p1 + p2) * 0.5f, q);
     }
 };
 
@@ -123,6 +134,32 @@ RaycastHit makeHit(ColliderState& c, Vec3 point, Vec3 normal, float distance) {
     hit.collider = c.owner;
     hit.rigidbody = c.body ? c.body->owner : nullptr;
     return hit;
+}
+
+bool sweep(WorldImpl& w, const btConvexShape& shape, const btTransform& from, Vec3 direction, RaycastHit& hit,
+                         float maxDistance, const QueryFilter& filter) {
+    w.flush();
+    Vec3 dir = direction.normalized();
+    float length = castLength(maxDistance);
+    if (dir.sqrLength() == 0 || length <= 0) return false;
+    btTransform to = from;
+    to.setOrigin(from.getOrigin() + toBt(dir * length));
+    SweepCallback cb(w, filter);
+    w.world->convexSweepTest(&shape, from, to, cb);
+    if (!cb.hitCollider) return false;
+    hit = makeHit(*cb.hitCollider, fromBt(cb.point), fromBt(cb.normal), length * cb.m_closestHitFraction);
+    return true;
+}
+
+std::vector<OverlapHit> overlap(WorldImpl& w, btCollisionShape& shape, const btTransform& pose,
+                                              const QueryFilter& filter) {
+    w.flush();
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(pose);
+    OverlapCallback cb(w, &probe, filter);
+    w.world->contactTest(&probe, cb);
+    return cb.found;
 }
 
 }  // namespace
@@ -181,31 +218,37 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
                               uint32_t layerMask, TriggerQuery triggers, const Rigidbody* ignoredBody) {
-    impl_->flush();
-    Vec3 dir = direction.normalized();
-    float length = castLength(maxDistance);
-    if (dir.sqrLength() == 0 || length <= 0 || radius <= 0) return false;
+    if (radius <= 0) return false;
     btSphereShape sphere(radius);
-    btTransform from(btQuaternion::getIdentity(), toBt(origin));
-    btTransform to(btQuaternion::getIdentity(), toBt(origin + dir * length));
-    SweepCallback cb(*impl_, {layerMask, triggers, ignoredBody});
-    impl_->world->convexSweepTest(&sphere, from, to, cb);
-    if (!cb.hitCollider) return false;
-    hit = makeHit(*cb.hitCollider, fromBt(cb.point), fromBt(cb.normal), length * cb.m_closestHitFraction);
-    return true;
+    return sweep(*impl_, sphere, toBt(origin, Quat::identity()), direction, hit, maxDistance,
+                 {layerMask, triggers, ignoredBody});
 }
+
+bool PhysicsWorld::capsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction, RaycastHit& hit,
+                               float maxDistance, uint32_t layerMask, TriggerQuery triggers,
+                               const Rigidbody* ignoredBody) {
+    if (radius <= 0) return false;
+    CapsuleProbe capsule(point1, point2, radius);
+    return sweep(*impl_, capsule.shape, capsule.pose, direction, hit, maxDistance, {layerMask, triggers, ignoredBody});
+}
+
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, uint32_t layerMask,
                                                    TriggerQuery triggers) {
-    impl_->flush();
     if (radius <= 0) return {};
     btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-    OverlapCallback cb(*impl_, &probe, layerMask, triggers);
-    impl_->world->contactTest(&probe, cb);
-    return cb.found;
+    std::vector<Collider*> out;
+    for (const OverlapHit& h : overlap(*impl_, sphere, toBt(center, Quat::identity()), {layerMask, triggers, nullptr}))
+        out.push_back(h.collider);
+    return out;
 }
+
+std::vector<OverlapHit> PhysicsWorld::overlapCapsule(Vec3 point1, Vec3 point2, float radius, uint32_t layerMask,
+                                                     TriggerQuery triggers, const Rigidbody* ignoredBody) {
+    if (radius <= 0) return {};
+    CapsuleProbe capsule(point1, point2, radius);
+    return overlap(*impl_, capsule.shape, capsule.pose, {layerMask, triggers, ignoredBody});
+}
+
 
 }  // namespace engine

@@ -46,9 +46,18 @@ public:
     bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                     uint32_t layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Collide,
                     const Rigidbody* ignoredBody = nullptr);
+    // Nearest hit of a capsule swept along the direction; `point1` and `point2` are the centres of its two end
+    // spheres. Like sphereCast, colliders it already overlaps at the start are not reported.
+    bool capsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction, RaycastHit& hit,
+                     float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
+                     TriggerQuery triggers = TriggerQuery::Collide, const Rigidbody* ignoredBody = nullptr);
     // Every collider touching the sphere, each once.
     std::vector<Collider*> overlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers,
                                          TriggerQuery triggers = TriggerQuery::Collide);
+    // Every collider the capsule overlaps, each once, with the deepest push that takes the capsule out of it.
+    std::vector<OverlapHit> overlapCapsule(Vec3 point1, Vec3 point2, float radius, uint32_t layerMask = kAllLayers,
+                                           TriggerQuery triggers = TriggerQuery::Collide,
+                                           const Rigidbody* ignoredBody = nullptr);
 
     physics_detail::WorldImpl& impl() { return *impl_; }
 

@@ -4,11 +4,20 @@
 // are drawn by sort order, higher on top; layouts are made for `referenceResolution` and scaled to the screen.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
+class Camera;
+
 class Canvas : public Component {
 public:
+    // Over everything, or in front of a rendering camera. Our window draws both as overlay; the mode and the
+    // camera are kept for the code that sets them up.
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;
+
     int sortOrder = 0;
     Vec2 referenceResolution{1920, 1080};
     // 0 scales with the screen's width, 1 with its height, between them a blend of the two.

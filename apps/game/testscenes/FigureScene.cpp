@@ -26,22 +26,22 @@ std::shared_ptr<AnimatorController> walkingController(const AnimationClipSet& cl
     return c;
 }
 
-GameObject* loadFigure(Scene& scene) {
+}  // namespace
+
+GameObject* loadStockFigure(Scene& scene, const std::string& name) {
     auto* library = scene.engine().service<ContentLibrary>();
     if (!library) return nullptr;
     if (!library->model(kFigureModel)) library->load({kFigureModel}, {});
     const ModelData* model = library->model(kFigureModel);
     if (!model) {
-        Log::error("The figure scene has no figure: the content folder lacks ", kFigureModel);
+        Log::error("No stock figure: the content folder lacks ", kFigureModel);
         return nullptr;
     }
-    return ModelBuilder::build(scene, *model, kFigureModel);
+    return ModelBuilder::build(scene, *model, name);
 }
 
-}  // namespace
-
 void buildFigureScene(Scene& scene) {
-    if (GameObject* figure = loadFigure(scene)) {
+    if (GameObject* figure = loadStockFigure(scene, kFigureModel)) {
         if (auto* clips = figure->getComponent<AnimationClipSet>())
             figure->addComponent<Animator>()->controller = walkingController(*clips);
         else

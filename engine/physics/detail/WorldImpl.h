@@ -26,6 +26,13 @@ inline btQuaternion toBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 inline btTransform toBt(Vec3 p, Quat q) { return btTransform(toBt(q), toBt(p)); }
 
+// What a query may report: layers, triggers and a body whose colliders are skipped.
+struct QueryFilter {
+    uint32_t mask;
+    TriggerQuery triggers;
+    const Rigidbody* ignoredBody;
+};
+
 // Tells the two kinds of Bullet objects apart through their user index.
 enum ObjectKind : int { KindBody = 1, KindCollider = 2 };
 

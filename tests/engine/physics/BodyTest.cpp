@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/TestWorld.h"
-#include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/common/PhysicsFixture.h"
 
 using namespace engine;
 using namespace physics_test;

@@ -3,7 +3,7 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/FixedJoint.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/common/PhysicsFixture.h"
 
 using namespace engine;
 using namespace physics_test;

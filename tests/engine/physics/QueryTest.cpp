@@ -4,7 +4,7 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "tests/common/TestWorld.h"
-#include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/common/PhysicsFixture.h"
 
 using namespace engine;
 using namespace physics_test;

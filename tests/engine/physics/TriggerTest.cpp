@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "tests/common/TestWorld.h"
-#include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/common/PhysicsFixture.h"
 
 using namespace engine;
 using namespace physics_test;
