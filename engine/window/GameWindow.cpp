@@ -27,6 +27,7 @@ struct GameWindow::Impl {
     std::unique_ptr<WorldRenderer> world;
     UiPainter painter;
     SdlInput input;
+    int vSyncCount = -1;  // the count last applied
 
     ~Impl() {
         if (imgui) {
@@ -72,6 +73,7 @@ bool GameWindow::open(const WindowOptions& options, std::unique_ptr<WorldRendere
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     SDL_GL_SetSwapInterval(1);
+    impl_->vSyncCount = 1;
     SDL_StartTextInput();
 
     IMGUI_CHECKVERSION();
@@ -138,6 +140,46 @@ void GameWindow::render(Scene& scene) {
 }
 
 void GameWindow::present() { SDL_GL_SwapWindow(impl_->window); }
+
+void GameWindow::applyVSyncCount(int count) {
+    if (!impl_->context || count == impl_->vSyncCount) return;
+    impl_->vSyncCount = count;
+    if (count == 0) {
+        SDL_GL_SetSwapInterval(0);
+    } else if (count != 2 || SDL_GL_SetSwapInterval(2) != 0) {
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+int GameWindow::swapInterval() const { return impl_->context ? SDL_GL_GetSwapInterval() : 0; }
+
+namespace {
+
+// The memory queries' names, in case the GL headers lack the extensions.
+constexpr GLenum kDedicatedVideoMemoryNvx = 0x9047;  // kB
+constexpr GLenum kTextureFreeMemoryAti = 0x87FC;     // kB, first of four values
+constexpr int kRendererVideoMemoryMesa = 0x8187;      // MB
+using QueryRendererInteger = int (*)(int attribute, unsigned int* value);
+
+}  // namespace
+
+int GameWindow::videoMemoryMB() const {
+    if (!impl_->context) return 0;
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+        GLint kb = 0;
+        glGetIntegerv(kDedicatedVideoMemoryNvx, &kb);
+        return std::max(0, kb / 1024);
+    }
+    if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+        GLint kb[4] = {0, 0, 0, 0};
+        glGetIntegerv(kTextureFreeMemoryAti, kb);
+        return std::max(0, kb[0] / 1024);
+    }
+    auto query = reinterpret_cast<QueryRendererInteger>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
+    unsigned int mb = 0;
+    if (query && query(kRendererVideoMemoryMesa, &mb)) return int(std::min(mb, 1u << 30));
+    return 0;
+}
 
 std::vector<uint8_t> GameWindow::readPixels(int& width, int& height) const {
     const Vec2 size = drawableSize();
