@@ -4,6 +4,7 @@
 #include "apps/game/testscenes/VehicleScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/FigureScene.h"
+#include "apps/game/testscenes/SettingsScene.h"
 #include "apps/game/testscenes/SkyScene.h"
 #include "apps/game/testscenes/ShowroomScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
@@ -22,6 +23,7 @@ const TestScene kTestScenes[] = {
     {"sky-night", buildSkyNightScene},
     {"sky-storm", buildSkyStormScene},
     {"traffic", buildTrafficScene},
+    {"settings", buildSettingsTestScene},
 };
 }  // namespace
 

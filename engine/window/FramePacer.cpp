@@ -23,12 +23,9 @@ void FramePacer::pace(int targetFrameRate) {
         due_ = now + period;
         return;
     }
-    if (now < due_) {
-        sleep_(due_ - now);
-        due_ += period;
-    } else {
-        due_ = now + period;
-    }
+    if (now < due_) sleep_(due_ - now);
+    // A frame late by less than a period (a sleep that overslept) keeps the schedule; a longer one starts anew.
+    due_ = now < due_ + period ? due_ + period : now + period;
 }
 
 }  // namespace engine

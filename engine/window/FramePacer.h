@@ -1,7 +1,7 @@
 #pragma once
 // Holds windowed frames to a target frame rate: called once a frame after the frame is shown, it sleeps until
-// the next frame is due. A frame that ran late starts a new schedule from its end, so a long frame is never
-// made up by a burst of short ones. The clock and the sleep are injectable, so tests step a fake clock.
+// the next frame is due. A frame that ran more than a period late starts a new schedule from its end, so a long
+// frame is never made up by a burst of short ones; a smaller lateness (a sleep that overslept) keeps the rate. The clock and the sleep are injectable, so tests step a fake clock.
 #include <functional>
 
 namespace engine {

@@ -28,6 +28,7 @@ struct GameWindow::Impl {
     UiPainter painter;
     SdlInput input;
     int vSyncCount = -1;  // the count last applied
+    int swapInterval = 1;
 
     ~Impl() {
         if (imgui) {
@@ -145,11 +146,17 @@ void GameWindow::applyVSyncCount(int count) {
     if (!impl_->context || count == impl_->vSyncCount) return;
     impl_->vSyncCount = count;
     if (count == 0) {
-        SDL_GL_SetSwapInterval(0);
-    } else if (count != 2 || SDL_GL_SetSwapInterval(2) != 0) {
-        SDL_GL_SetSwapInterval(1);
+        impl_->swapInterval = 0;
+    } else if (count == 2 && SDL_GL_SetSwapInterval(2) == 0) {
+        impl_->swapInterval = 2;
+        return;
+    } else {
+        impl_->swapInterval = 1;
     }
+    SDL_GL_SetSwapInterval(impl_->swapInterval);
 }
+
+int GameWindow::requestedSwapInterval() const { return impl_->swapInterval; }
 
 int GameWindow::swapInterval() const { return impl_->context ? SDL_GL_GetSwapInterval() : 0; }
 

@@ -24,7 +24,10 @@ namespace {
 
 constexpr float kRow = 70;       // canvas units between rows
 constexpr float kTop = 440;      // first row, from the panel's centre
-constexpr float kLeft = -560;    // left edge of the controls
+constexpr float kFirst = -400;   // centre of each row's first control
+constexpr float kStep = 165;     // between toggles and buttons of a row
+constexpr float kSliderX = kFirst + 175;
+constexpr float kValueX = kFirst + 530;
 const Color kOff(0.22f, 0.25f, 0.30f, 1);
 const Color kMark(0.30f, 0.80f, 0.40f, 1);
 
@@ -53,15 +56,15 @@ engine::Slider* slider(GameObject& parent, const std::string& name, Vec2 at, flo
 }
 
 void caption(GameObject& panel, int row, const std::string& text) {
-    widgets::label(panel, "Titulo", {kLeft - 180, rowY(row)}, {320, 52}, text, 26, engine::TextAnchor::MiddleLeft);
+    widgets::label(panel, "Titulo", {-610, rowY(row)}, {260, 52}, text, 26, engine::TextAnchor::MiddleLeft);
 }
 
 QualityMenu::Toggles group(GameObject& panel, int row, const std::string& name, std::initializer_list<const char*> texts) {
     QualityMenu::Toggles toggles;
-    float x = kLeft + 80;
+    float x = kFirst;
     for (const char* text : texts) {
         toggles.push_back(toggle(panel, name + " " + text, {x, rowY(row)}, text));
-        x += 165;
+        x += kStep;
     }
     return toggles;
 }
@@ -78,23 +81,24 @@ void buildGraphics(GameObject& panel, QualityMenu& q) {
     caption(panel, 4, "Mipmap");
     q.mipMapToggles = group(panel, 4, "MipMap", {"Cheia", "1/2", "1/4", "1/8"});
     caption(panel, 5, "Escala");
-    q.renderScaleSlider = slider(panel, "RenderScale", {kLeft + 330, rowY(5)}, 0.1f, 2);
+    q.renderScaleSlider = slider(panel, "RenderScale", {kSliderX, rowY(5)}, 0.1f, 2);
     caption(panel, 6, "Tráfego");
-    q.trafficSlider = slider(panel, "Traffic", {kLeft + 330, rowY(6)}, 0, 15);
-    q.valueText = widgets::label(panel, "TrafficValue", {kLeft + 640, rowY(6)}, {100, 52}, "", 26);
+    q.trafficSlider = slider(panel, "Traffic", {kSliderX, rowY(6)}, 0, 15);
+    q.valueText = widgets::label(panel, "TrafficValue", {kValueX, rowY(6)}, {100, 52}, "", 26);
     caption(panel, 7, "Céu dinâmico");
-    q.ceuDinamicoToggle = toggle(panel, "CeuDinamico", {kLeft + 80, rowY(7)}, "Ligado");
+    q.ceuDinamicoToggle = toggle(panel, "CeuDinamico", {kFirst, rowY(7)}, "Ligado");
     caption(panel, 8, "Campo de visão");
-    q.fovSlider = slider(panel, "FOV", {kLeft + 330, rowY(8)}, 30, 90);
-    q.fovValue = widgets::label(panel, "FOVValue", {kLeft + 640, rowY(8)}, {100, 52}, "", 26);
+    q.fovSlider = slider(panel, "FOV", {kSliderX, rowY(8)}, 30, 90);
+    q.fovValue = widgets::label(panel, "FOVValue", {kValueX, rowY(8)}, {100, 52}, "60", 26);
+    q.fovSlider->setValueWithoutNotify(60);  // the engine camera's own field of view
 }
 
 // One button per quality level of the render settings, each picking its level.
 void buildPresets(engine::Scene& scene, GameObject& panel, QualityMenu& q) {
     caption(panel, 9, "Qualidade");
     const auto& levels = engine::RenderSettings::of(scene.engine()).qualityLevels();
-    float x = kLeft + 80;
-    for (size_t i = 0; i < levels.size(); ++i, x += 165) {
+    float x = kFirst;
+    for (size_t i = 0; i < levels.size(); ++i, x += kStep) {
         engine::Button* b = widgets::button(panel, "Preset " + levels[i].name, {x, rowY(9)}, {150, 52}, levels[i].name,
                                             widgets::colours::button);
         b->onClick.addListener(q, [&q, i] { q.SetQualityPreset(int(i)); });
@@ -109,21 +113,22 @@ void buildFrameRate(GameObject& panel, FpsLimiter& f) {
     f.toggle90 = toggles[2];
     f.toggle120 = toggles[3];
     f.toggle144 = toggles[4];
-    f.ativarFPS = toggle(panel, "AtivarFPS", {kLeft + 80 + 165 * 5, rowY(10)}, "Contador");
+    f.ativarFPS = toggle(panel, "AtivarFPS", {kFirst + kStep * 5, rowY(10)}, "Contador");
+    f.ativarFPS->setIsOnWithoutNotify(false);  // as the counter: hidden
 }
 
 void buildViewDistance(GameObject& panel, RenderizacaoCamera& r) {
-    r.slider = slider(panel, "ViewDistance", {kLeft + 330, rowY(11)}, 300, 1000);
-    r.textoValor = widgets::label(panel, "ViewDistanceValue", {kLeft + 900, rowY(11)}, {460, 52}, "", 26);
+    r.slider = slider(panel, "ViewDistance", {kSliderX, rowY(11)}, 300, 1000);
+    r.textoValor = widgets::label(panel, "ViewDistanceValue", {kValueX + 150, rowY(11)}, {460, 52}, "", 26);
     caption(panel, 11, "Distância");
 }
 
 void buildSteering(GameObject& panel, ControlesCaminhao& c) {
     caption(panel, 12, "Direção");
-    c.volante = widgets::button(panel, "Volante", {kLeft + 80, rowY(12)}, {150, 52}, "Volante", widgets::colours::button);
-    c.setas = widgets::button(panel, "Setas", {kLeft + 245, rowY(12)}, {150, 52}, "Setas", widgets::colours::button);
+    c.volante = widgets::button(panel, "Volante", {kFirst, rowY(12)}, {150, 52}, "Volante", widgets::colours::button);
+    c.setas = widgets::button(panel, "Setas", {kFirst + kStep, rowY(12)}, {150, 52}, "Setas", widgets::colours::button);
     c.acelerometro =
-        widgets::button(panel, "Acelerometro", {kLeft + 410, rowY(12)}, {150, 52}, "Inclinação", widgets::colours::button);
+        widgets::button(panel, "Acelerometro", {kFirst + kStep * 2, rowY(12)}, {150, 52}, "Inclinação", widgets::colours::button);
 }
 
 }  // namespace
@@ -152,6 +157,7 @@ SettingsScene buildSettingsScene(engine::Scene& scene) {
     sky->name = "Skybox";
     sky->color = engine::RenderSettings::of(scene.engine()).skyColor;
     q.skybox = sky;
+    engine::RenderSettings::of(scene.engine()).skybox = sky;
     // The weather template's copy source; the built-in worlds place theirs in the scene in the end.
     q.NimbravaSystem = engine::WeatherTemplate::build(scene);
 

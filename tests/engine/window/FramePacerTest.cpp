@@ -68,3 +68,14 @@ TEST(FramePacer, ChangingTheTargetStartsAFreshSchedule) {
     pacer.pace(144);
     EXPECT_NEAR(clock.now - before, 1.0 / 144, 1e-9);
 }
+
+TEST(FramePacer, OversleptFrameKeepsTheRate) {
+    FakeClock clock;
+    engine::FramePacer pacer = clock.pacer();
+    pacer.pace(30);
+    const double first = clock.now;
+    clock.now += 1.0 / 30 + 0.004;  // a little late
+    pacer.pace(30);
+    pacer.pace(30);
+    EXPECT_NEAR(clock.now - first, 2.0 / 30, 1e-9);  // back on the schedule
+}

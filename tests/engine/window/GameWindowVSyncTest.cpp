@@ -12,16 +12,24 @@ TEST(GameWindow, SwapIntervalFollowsTheVSyncCount) {
     setenv("DISPLAY", xvfb.display().c_str(), 1);
     engine::GameWindow window;
     ASSERT_TRUE(window.open({160, 120, "vsync"}));
-    window.applyVSyncCount(0);
-    EXPECT_EQ(window.swapInterval(), 0);
-    window.applyVSyncCount(1);
-    EXPECT_EQ(window.swapInterval(), 1);
-    window.applyVSyncCount(5);  // no such count: every vertical blank
-    EXPECT_EQ(window.swapInterval(), 1);
-    window.applyVSyncCount(2);  // every second blank where the driver takes it
-    EXPECT_TRUE(window.swapInterval() == 2 || window.swapInterval() == 1);
-    window.applyVSyncCount(0);
-    EXPECT_EQ(window.swapInterval(), 0);
+    // The window opens with vsync on; where the driver has swap control, it reports what was asked.
+    EXPECT_EQ(window.requestedSwapInterval(), 1);
+    const bool driverControls = window.swapInterval() == 1;
+    auto applied = [&](int count) {
+        window.applyVSyncCount(count);
+        const int asked = window.requestedSwapInterval();
+        if (driverControls) {
+            EXPECT_EQ(window.swapInterval(), asked) << count;
+        }
+        return asked;
+    };
+    EXPECT_EQ(applied(0), 0);
+    EXPECT_EQ(applied(1), 1);
+    EXPECT_EQ(applied(0), 0);
+    EXPECT_EQ(applied(5), 1);  // no such count: every vertical blank
+    const int two = applied(2);  // every second blank where the driver takes it
+    EXPECT_TRUE(two == 2 || two == 1) << two;
+    EXPECT_EQ(applied(0), 0);
 }
 
 TEST(GameWindow, VideoMemoryIsNeverNegative) {
