@@ -269,3 +269,17 @@ TEST(QualityMenu, RenderScaleSliderAppliesToTheCopyOfTheCurrentLevelAndSaves) {
     EXPECT_EQ(w.render().pipelineInEffect(), w.quality().runtimeVESKAsset.get());
     EXPECT_FLOAT_EQ(w.store().getFloat("RenderScalee"), 1.25f);
 }
+
+TEST(QualityMenu, SoftShadowsAndEightSamplesAreStillSetAfterARestart) {
+    SettingsWorld w;
+    w.start();
+    w.quality().shadowTypeToggles[2]->setIsOn(true);
+    w.quality().shadowQualityToggles[2]->setIsOn(true);
+    w.quality().aaToggles[3]->setIsOn(true);
+    w.restart();
+    EXPECT_EQ(w.sun->shadows, Light::Shadows::Soft);
+    EXPECT_EQ(w.sun->shadowResolution, Light::ShadowResolution::High);
+    EXPECT_EQ(w.render().effectiveMsaa(), 8);
+    EXPECT_EQ(shownIndex(w.quality().shadowTypeToggles), 2);
+    EXPECT_EQ(shownIndex(w.quality().aaToggles), 3);
+}
