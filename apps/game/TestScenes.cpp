@@ -5,6 +5,7 @@
 #include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/FigureScene.h"
 #include "apps/game/testscenes/OnFootScene.h"
+#include "apps/game/testscenes/SettingsScene.h"
 #include "apps/game/testscenes/SkyScene.h"
 #include "apps/game/testscenes/ShowroomScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
@@ -24,6 +25,7 @@ const TestScene kTestScenes[] = {
     {"sky-night", buildSkyNightScene},
     {"sky-storm", buildSkyStormScene},
     {"traffic", buildTrafficScene},
+    {"settings", buildSettingsTestScene},
 };
 }  // namespace
 

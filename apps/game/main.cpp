@@ -10,7 +10,10 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/platform/DeviceFacts.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GLRenderer.h"
+#include "engine/window/FramePacer.h"
 #include "engine/window/GameWindow.h"
 #include "game/scene/GameScene.h"
 
@@ -69,14 +72,18 @@ int runHeadless(const GameOptions& options) {
 }
 
 // With --seconds the game steps that much game time in fixed frames (as headless does), so a screenshot shows
-// the same moment on every machine; without it, frames follow the clock until the window is closed.
+// the same moment on every machine; without it, frames follow the clock until the window is closed, held to the
+// render settings' frame-rate target and vertical sync.
 int runWindowed(const GameOptions& options) {
     engine::Engine engine;
     game::installServices(engine, options.dataDir);
     engine::GameWindow window;
     auto world = std::make_unique<engine::GLRenderer>();
     if (!window.open({options.width, options.height, "Truck Game"}, std::move(world))) return 1;
+    engine::DeviceFacts::of(engine).videoMemoryMB = window.videoMemoryMB();
     engine.loadScene(sceneBuilder(options));
+    const engine::RenderSettings& quality = engine::RenderSettings::of(engine);
+    engine::FramePacer pacer = engine::FramePacer::system();
 
     const bool fixed = options.seconds.has_value();
     const long frames = fixed ? std::max(1L, long(std::ceil(*options.seconds / kFixedFrameTime - 1e-9))) : -1;
@@ -90,7 +97,9 @@ int runWindowed(const GameOptions& options) {
         engine.step(fixed ? kFixedFrameTime : real);
         window.render(engine.scene());
         if (options.screenshot && i + 1 == frames) saved = window.saveScreenshot(*options.screenshot);
+        if (!fixed) window.applyVSyncCount(quality.vSyncCount);
         window.present();
+        if (!fixed) pacer.pace(quality.targetFrameRate);
     }
     engine.notifyApplicationQuit();
     return saved ? engine.exitCode() : 1;

@@ -2,6 +2,7 @@
 // What the graphics menu and the sky change, as values the back end applies each frame: the look of the world
 // (sky colour, ambient light, fog, the sun) and the quality values (multi-sampling, render scale, shadows,
 // texture filtering, mip limit, frame-rate target, vsync, quality levels). One per engine, as a service.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -19,6 +21,22 @@ public:
     enum class ShadowQuality { Disable, HardOnly, All };
     enum class ShadowResolution { Low, Medium, High, VeryHigh };
 
+    // A render-pipeline settings record: copyable, so a game can change a run-time copy and leave the record it
+    // was made from as it was. Holds the same rules as the settings' own values.
+    class Pipeline {
+    public:
+        int msaa() const { return msaa_; }
+        // 1, 2, 4 or 8 samples; other values take the nearest allowed count below (at least 1).
+        void setMsaa(int samples);
+        float renderScale() const { return renderScale_; }
+        // Clamped to [0.1, 2]; a value that is not finite reads as 1.
+        void setRenderScale(float scale);
+
+    private:
+        int msaa_ = 1;
+        float renderScale_ = 1;
+    };
+
     // A named set of quality values, picked as a whole by setQualityLevel.
     struct QualityLevel {
         std::string name;
@@ -28,6 +46,8 @@ public:
         float shadowDistance = 50;
         AnisotropicFiltering anisotropic = AnisotropicFiltering::Enable;
         int globalMipLimit = 0;
+        // Drawn with while this level is current; empty: the default pipeline.
+        std::shared_ptr<Pipeline> pipeline;
     };
 
     // World look.
@@ -40,6 +60,9 @@ public:
     float fogStartDistance = 0;   // metres, linear fog
     float fogEndDistance = 300;   // metres, linear fog
     Ref<Light> sun;  // the directional light to use; empty: the brightest enabled directional light
+    // The static sky: its colour is drawn where no weather system draws a sky; empty: `skyColor`.
+    std::shared_ptr<Material> skybox;
+    Color staticSkyColor() const { return skybox ? skybox->color : skyColor; }
 
     // Quality values.
     int targetFrameRate = -1;  // frames per second; -1 is the platform default
@@ -65,6 +88,15 @@ public:
     int qualityLevel() const { return level_; }
     // Applies the level's values; an index outside the list is ignored.
     void setQualityLevel(int index);
+
+    // Render pipelines: the default one, and one per quality level (an index outside the list is ignored).
+    std::shared_ptr<Pipeline> defaultPipeline;
+    void setLevelPipeline(int index, std::shared_ptr<Pipeline> pipeline);
+    // The current level's pipeline, else the default one, else null.
+    const Pipeline* pipelineInEffect() const;
+    // What the back end draws with: the pipeline in effect, or the settings' own values without one.
+    int effectiveMsaa() const;
+    float effectiveRenderScale() const;
 
     // The engine's settings, created on first use.
     static RenderSettings& of(Engine& engine);

@@ -29,6 +29,8 @@ struct GameWindow::Impl {
     UiPainter painter;
     SdlInput input;
     WindowPauseEvents pause;
+    int vSyncCount = -1;  // the count last applied
+    int swapInterval = 1;
 
     ~Impl() {
         if (imgui) {
@@ -74,6 +76,7 @@ bool GameWindow::open(const WindowOptions& options, std::unique_ptr<WorldRendere
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     SDL_GL_SetSwapInterval(1);
+    impl_->vSyncCount = 1;
     SDL_StartTextInput();
 
     IMGUI_CHECKVERSION();
@@ -141,6 +144,52 @@ void GameWindow::render(Scene& scene) {
 }
 
 void GameWindow::present() { SDL_GL_SwapWindow(impl_->window); }
+
+void GameWindow::applyVSyncCount(int count) {
+    if (!impl_->context || count == impl_->vSyncCount) return;
+    impl_->vSyncCount = count;
+    if (count == 0) {
+        impl_->swapInterval = 0;
+    } else if (count == 2 && SDL_GL_SetSwapInterval(2) == 0) {
+        impl_->swapInterval = 2;
+        return;
+    } else {
+        impl_->swapInterval = 1;
+    }
+    SDL_GL_SetSwapInterval(impl_->swapInterval);
+}
+
+int GameWindow::requestedSwapInterval() const { return impl_->swapInterval; }
+
+int GameWindow::swapInterval() const { return impl_->context ? SDL_GL_GetSwapInterval() : 0; }
+
+namespace {
+
+// The memory queries' names, in case the GL headers lack the extensions.
+constexpr GLenum kDedicatedVideoMemoryNvx = 0x9047;  // kB
+constexpr GLenum kTextureFreeMemoryAti = 0x87FC;     // kB, first of four values
+constexpr int kRendererVideoMemoryMesa = 0x8187;      // MB
+using QueryRendererInteger = int (*)(int attribute, unsigned int* value);
+
+}  // namespace
+
+int GameWindow::videoMemoryMB() const {
+    if (!impl_->context) return 0;
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+        GLint kb = 0;
+        glGetIntegerv(kDedicatedVideoMemoryNvx, &kb);
+        return std::max(0, kb / 1024);
+    }
+    if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+        GLint kb[4] = {0, 0, 0, 0};
+        glGetIntegerv(kTextureFreeMemoryAti, kb);
+        return std::max(0, kb[0] / 1024);
+    }
+    auto query = reinterpret_cast<QueryRendererInteger>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
+    unsigned int mb = 0;
+    if (query && query(kRendererVideoMemoryMesa, &mb)) return int(std::min(mb, 1u << 30));
+    return 0;
+}
 
 std::vector<uint8_t> GameWindow::readPixels(int& width, int& height) const {
     const Vec2 size = drawableSize();

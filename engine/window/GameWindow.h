@@ -36,6 +36,16 @@ public:
     // Draws the world and the interface into the back buffer.
     void render(Scene& scene);
     void present();
+    // The vertical-sync count of the render settings as the swap interval: 0 off, 1 on, 2 where the driver
+    // takes it (else 1), other values 1. Asks the driver only when the count changes.
+    void applyVSyncCount(int count);
+    // The swap interval last asked of the driver (after the fall-back to 1), and the one the driver reports
+    // (drivers without swap control keep theirs).
+    int requestedSwapInterval() const;
+    int swapInterval() const;
+    // Video memory in MB as the GL driver reports it (NVX or ATI memory extension, Mesa's renderer query);
+    // 0 when it reports none.
+    int videoMemoryMB() const;
     // Size of the drawing area in pixels.
     Vec2 drawableSize() const;
     // The back buffer as RGBA8, rows from the top down.

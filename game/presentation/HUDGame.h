@@ -6,9 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/sky/WeatherSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/QualityMenu.h"
 
 namespace game {
 
@@ -43,6 +45,10 @@ public:
     engine::Ref<engine::GameObject> loading;
     // Out-of-fuel pop-up.
     engine::Ref<engine::GameObject> withoutfuelPopUp;
+    // The weather system while the dynamic sky is on (QualityMenu sets it; empty once the sky is off).
+    engine::Ref<engine::WeatherSystem> c;
+    // The graphics settings, whose spawner is the traffic's.
+    engine::Ref<QualityMenu> quality;
 
     // The dealership's message pop-up. Until the pop-up template lands, the text goes to the log.
     void mensagem(const std::string& text);

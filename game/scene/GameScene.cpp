@@ -54,6 +54,7 @@ void buildGameScene(engine::Scene& scene) {
     parts.trucks = buildTrucksScene(scene, parts.records);
     parts.freight = buildFreightScene(scene, parts.records);
     parts.mods = buildModsScene(scene, parts.records);
+    parts.settings = buildSettingsScene(scene);
     wireScene(parts);
 }
 

@@ -1,5 +1,11 @@
 #include "game/scene/SceneWiring.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/traffic/TrafficSpawner.h"
+#include "engine/ui/SteeringWheel.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/vehicle/MobileInput.h"
 #include "game/freight/Guincho.h"
 #include "game/freight/HUDFretes.h"
 #include "game/mods/LoadReboque.h"
@@ -7,8 +13,10 @@
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/HudMenu.h"
+#include "game/presentation/ControlesCaminhao.h"
 #include "game/presentation/MenuCamera.h"
 #include "game/presentation/NewMapActivate.h"
+#include "game/presentation/QualityMenu.h"
 #include "game/presentation/UpdateHud.h"
 #include "game/presentation/camera.h"
 #include "game/presentation/SceneWidgets.h"
@@ -47,6 +55,7 @@ void wireRecords(const SceneParts& p) {
     hud.cadeado = p.trucks.cadeado;
     hud.btnSaveOficina = p.trucks.btnSaveOficina;
     hud.menuGarage = p.trucks.menuGarage;
+    hud.quality = p.settings.quality;
 }
 
 // The shell: the records it routes the start-up through, the language menu it fills, the map switch a new
@@ -107,11 +116,30 @@ void wireCatalogues(const SceneParts& p) {
 
 }  // namespace
 
+void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
+    QualityMenu& q = *s.quality;
+    if (t.sun) {
+        q.directionalLight = {t.sun};
+        q.directionalOriginal = &t.sun->gameObject();
+    }
+    q.cam = t.camera;
+    q.spawner = t.spawner;
+    ControlesCaminhao& c = *s.steering;
+    c.controles = t.controls;
+    if (t.controls) {
+        if (t.controls->steeringWheel) c.volanteHUD = &t.controls->steeringWheel->gameObject();
+        if (t.controls->rightArrow) c.setaDireitaHUD = &t.controls->rightArrow->gameObject();
+        if (t.controls->leftArrow) c.setaEsquerdaHUD = &t.controls->leftArrow->gameObject();
+    }
+}
+
 void wireScene(const SceneParts& p) {
     wireRecords(p);
     wireShell(p);
     wireDealership(p);
     wireCatalogues(p);
+    // The built-in worlds, the driving camera and the vehicle input add theirs as they join the scene.
+    wireSettings(p.settings, {});
 }
 
 }  // namespace game

@@ -4,8 +4,16 @@
 #include "game/freight/scene_freight.h"
 #include "game/mods/scene_mods.h"
 #include "game/presentation/scene_presentation.h"
+#include "game/presentation/scene_settings.h"
 #include "game/shell/scene_shell.h"
 #include "game/trucks/scene_trucks.h"
+
+namespace engine {
+class Camera;
+class Light;
+class MobileInput;
+class TrafficSpawner;
+}  // namespace engine
 
 namespace game {
 
@@ -15,8 +23,19 @@ struct SceneParts {
     TrucksScene trucks;
     FreightScene freight;
     ModsScene mods;
+    SettingsScene settings;
 };
 
 void wireScene(const SceneParts& parts);
+
+// What the settings act on, from the parts that own them; any may be missing.
+struct SettingsTargets {
+    engine::Light* sun = nullptr;
+    engine::Camera* camera = nullptr;  // the driving camera's engine camera
+    engine::TrafficSpawner* spawner = nullptr;
+    engine::MobileInput* controls = nullptr;
+};
+
+void wireSettings(const SettingsScene& settings, const SettingsTargets& targets);
 
 }  // namespace game

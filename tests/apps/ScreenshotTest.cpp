@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "apps/game/testscenes/FigureScene.h"
+#include "apps/game/testscenes/SettingsScene.h"
 #include "apps/game/testscenes/TruckScene.h"
 #include "engine/image/Picture.h"
 #include "tests/common/TestWorld.h"
@@ -116,7 +117,9 @@ bool near(Pixel a, Pixel b, int tolerance = 3) {
 
 // Runs the game with a test scene on a private virtual display for `seconds` of game time and reads back its
 // screenshot into `shot`. Skips without Xvfb; fails the test when a step on the way fails.
-void screenshotOf(const std::string& scene, const std::string& seconds, int width, int height, engine::Picture& shot) {
+// `settings`, when given, is the settings store's file as the game finds it at start.
+void screenshotOf(const std::string& scene, const std::string& seconds, int width, int height, engine::Picture& shot,
+                  const std::string& settings = {}) {
     const std::string xvfb = findProgram("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is missing: install it with scripts/install-deps.sh to run this test";
     VirtualDisplay display(xvfb);
@@ -124,6 +127,10 @@ void screenshotOf(const std::string& scene, const std::string& seconds, int widt
 
     testing_support::TempDir dir;
     const std::string file = (dir / (scene + ".png")).string();
+    if (!settings.empty()) {
+        std::filesystem::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "settings.json") << settings;
+    }
     auto env = VirtualDisplay::currentEnvironment();
     env.push_back("DISPLAY=" + display.display());
     env.push_back("LIBGL_ALWAYS_SOFTWARE=1");
@@ -310,4 +317,56 @@ TEST(GameWindow, TrafficScreenshotShowsCarsOnTheGridAndTheParkedTruck) {
     EXPECT_GT(blue, 20) << blue;
     EXPECT_GT(orange, 30) << orange;
     EXPECT_LT(red + blue, p.width * p.height / 20) << "cars, not a field of colour";
+}
+
+namespace {
+
+std::string storedSettings(int shadowType, int antiAliasing) {
+    return "{\"ShadowType\": " + std::to_string(shadowType) + ", \"AntiAlisingg\": " + std::to_string(antiAliasing) +
+           ", \"RenderScalee\": 1.0}";
+}
+
+// Pixels of the road behind and beside the truck (the lower middle of the picture) much darker in `b` than in `a`.
+int darkened(const engine::Picture& a, const engine::Picture& b) {
+    int n = 0;
+    for (int y = 0; y < a.height / 2; ++y)
+        for (int x = a.width / 3; x < a.width * 2 / 3; ++x) {
+            Pixel p = at(a, x, y), q = at(b, x, y);
+            if (q.r + q.g + q.b + 90 < p.r + p.g + p.b) ++n;
+        }
+    return n;
+}
+
+// Pixels of the upper picture that are neither sky nor bar: the blend along the bar's slanted edges.
+int edgeBlend(const engine::Picture& p) {
+    auto byte = [](float c) { return int(c * 255 + 0.5f); };
+    const Pixel sky{byte(kSettingsSceneSky.r), byte(kSettingsSceneSky.g), byte(kSettingsSceneSky.b)};
+    int n = 0;
+    for (int y = p.height * 2 / 3; y < p.height - 60; ++y)
+        for (int x = 0; x < p.width / 2; ++x) {
+            Pixel q = at(p, x, y);
+            if (!near(q, sky, 12) && q.r + q.g + q.b > 120) ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+TEST(GameWindow, SettingsSceneShadowsAndAntiAliasingChangeThePicture) {
+    engine::Picture none, hard, smooth;
+    screenshotOf("settings", "0.6", 640, 360, none, storedSettings(0, 0));
+    if (HasFatalFailure() || IsSkipped()) return;
+    screenshotOf("settings", "0.6", 640, 360, hard, storedSettings(1, 0));
+    if (HasFatalFailure()) return;
+    screenshotOf("settings", "0.6", 640, 360, smooth, storedSettings(0, 3));
+    if (HasFatalFailure()) return;
+
+    // Without a weather system the scene's sky material is the sky.
+    auto byte = [](float c) { return int(c * 255 + 0.5f); };
+    EXPECT_TRUE(near(at(none, 4, 355), {byte(kSettingsSceneSky.r), byte(kSettingsSceneSky.g), byte(kSettingsSceneSky.b)}));
+    // Hard shadows darken the road behind the truck; without shadows only edge pixels differ.
+    EXPECT_GT(darkened(none, hard), 640 * 360 / 100);
+    EXPECT_LT(darkened(none, smooth), 640 * 360 / 1000);
+    // One sample leaves the bar's edges stepped (sky or bar); eight blend them.
+    EXPECT_GT(edgeBlend(smooth), edgeBlend(none) * 3 + 20) << edgeBlend(smooth) << " " << edgeBlend(none);
 }

@@ -574,12 +574,15 @@ void GLRenderer::Impl::drawWorld(Scene& scene, int width, int height) {
         i.drawShadowMap(scene, *cam, opaque);
     }
     glViewport(0, 0, width, height);
-    Color sky = cam && cam->clearFlags == Camera::ClearFlags::SolidColor ? cam->backgroundColor : i.settings->skyColor;
+    const SkyDrawing& dynamicSky = SkyDrawing::of(scene.engine());
+    // Without a weather system drawing its sky, the scene's sky material (if any) is the static sky.
+    Color sky = cam && cam->clearFlags == Camera::ClearFlags::SolidColor ? cam->backgroundColor
+                : dynamicSky.active                                     ? i.settings->skyColor
+                                                                        : i.settings->staticSkyColor();
     glClearColor(sky.r, sky.g, sky.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!cam) return;
-    const SkyDrawing& dynamicSky = SkyDrawing::of(scene.engine());
     if (dynamicSky.active && cam->clearFlags == Camera::ClearFlags::Skybox)
         drawSky(dynamicSky, *cam, float(width) / float(height));
 
@@ -621,8 +624,8 @@ void GLRenderer::render(Scene& scene, int width, int height) {
     // Multi-sampling and render scale draw offscreen, then resolve and stretch into the window's framebuffer.
     GLint window = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
-    const int samples = std::min(i.settings->msaa(), i.maxSamples);
-    const float scale = i.settings->renderScale();
+    const int samples = std::min(i.settings->effectiveMsaa(), i.maxSamples);
+    const float scale = i.settings->effectiveRenderScale();
     const int w = std::max(1, int(std::lround(float(width) * scale))), h = std::max(1, int(std::lround(float(height) * scale)));
     const bool resized = w != width || h != height;
     if (samples > 1) i.multisampled.ensure(w, h, samples);
