@@ -57,9 +57,13 @@ private:
     friend class TrafficCarController;
     void ensurePath() const;
     size_t segmentAt(float distance) const;
+    // pointAt for a path of two waypoints or more, with the index of the segment it lies on.
+    Vec3 pointOnSegment(float distance, size_t& segment) const;
 
     mutable std::vector<Vec3> points_;
     mutable std::vector<float> cumulative_;  // metres from the first waypoint to each waypoint
+    // Each segment's unit heading in the ground plane; zero for a segment (nearly) upright.
+    mutable std::vector<Vec3> levelHeadings_;
     std::vector<TrafficCarController*> cars_, tails_, incoming_;
     int claims_ = 0;
 };

@@ -98,10 +98,18 @@ void TrafficSpawner::removeFarthest(int count) {
 void TrafficSpawner::update() {
     purge();
     Vec3 at;
-    if (focusPosition(at))
+    if (focusPosition(at)) {
+        float far2 = removalDistance * removalDistance;  // compared squared; below 0 every car is too far
+        bool removedAny = false;
         for (auto& c : cars_)
-            if (distance(c->transform().position(), at) > removalDistance) c->remove();
-    if (activeCars() < maxCars_) trySpawn();
+            if (removalDistance < 0 || (c->transform().position() - at).sqrLength() > far2) {
+                c->remove();
+                removedAny = true;
+            }
+        if (removedAny) purge();
+    }
+    // Purged above and again after any removal: the count activeCars() gives.
+    if (int(cars_.size()) < maxCars_) trySpawn();
 }
 
 bool TrafficSpawner::laneFree(const TrafficLane& lane, float front, float length) const {
