@@ -231,7 +231,9 @@ TrafficCarController::Gap TrafficCarController::gapAhead() {
 }
 
 float TrafficCarController::obstacleAhead(float leader) {
-    auto* world = scene().findSystem<PhysicsWorld>();
+    // The scene's systems outlive its objects, so the world once found stays; until then it is looked for.
+    if (!world_) world_ = scene().findSystem<PhysicsWorld>();
+    PhysicsWorld* world = world_;
     if (!world) return -1;
     // As far as the car could need to brake, and never past the car ahead (which hides what is beyond it).
     float reach = minimumGap + speed_ * timeHeadway + speed_ * speed_ / (2 * comfortableDeceleration) + 5;

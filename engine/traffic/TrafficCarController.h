@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class PhysicsWorld;
 class Rigidbody;
 class TrafficLane;
 
@@ -108,6 +109,7 @@ private:
     float spin_ = 0, steer_ = 0;  // degrees
     Quat steerTurn_;
     Ref<Rigidbody> body_;
+    PhysicsWorld* world_ = nullptr;  // the scene's, once found
     std::unique_ptr<Random> random_ = std::make_unique<Random>(0);
 };
 

@@ -96,19 +96,18 @@ void TrafficSpawner::removeFarthest(int count) {
 }
 
 void TrafficSpawner::update() {
-    purge();
     Vec3 at;
-    if (focusPosition(at)) {
-        float far2 = removalDistance * removalDistance;  // compared squared; below 0 every car is too far
-        bool removedAny = false;
-        for (auto& c : cars_)
-            if (removalDistance < 0 || (c->transform().position() - at).sqrLength() > far2) {
-                c->remove();
-                removedAny = true;
-            }
-        if (removedAny) purge();
-    }
-    // Purged above and again after any removal: the count activeCars() gives.
+    bool hasFocus = focusPosition(at);
+    float far2 = removalDistance * removalDistance;  // compared squared; below 0 every car is too far
+    // One pass: cars gone or removed leave the list, and those too far are removed and leave it too.
+    std::erase_if(cars_, [&](const Ref<TrafficCarController>& ref) {
+        TrafficCarController* c = ref.get();
+        if (!c || c->removed()) return true;
+        bool tooFar = removalDistance < 0 || (c->transform().position() - at).sqrLength() > far2;
+        if (!hasFocus || !tooFar) return false;
+        c->remove();
+        return true;
+    });
     if (int(cars_.size()) < maxCars_) trySpawn();
 }
 
