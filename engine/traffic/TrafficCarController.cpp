@@ -30,6 +30,20 @@ Quat yawOf(Vec3 h) {
     return {0, h.x < 0 ? -sn : sn, 0, c};
 }
 
+// Sine and cosine of `a` radians, for `a` in [0, pi] (a wheel's half-spin): a quarter turn back, the Taylor
+// series there are exact to float precision. Cheaper than the library's, which the wheels would call every
+// frame.
+void sinCosUpToHalfTurn(float a, float& sine, float& cosine) {
+    float y = a - 1.57079633f, y2 = y * y;
+    float sy = y * (1 + y2 * (-1.0f / 6 + y2 * (1.0f / 120 + y2 * (-1.0f / 5040 + y2 * (1.0f / 362880 +
+                                                                                          y2 * (-1.0f / 39916800))))));
+    float cy = 1 + y2 * (-0.5f + y2 * (1.0f / 24 + y2 * (-1.0f / 720 + y2 * (1.0f / 40320 +
+                                                                             y2 * (-1.0f / 3628800 +
+                                                                                   y2 * (1.0f / 479001600))))));
+    sine = cy;
+    cosine = -sy;
+}
+
 // Whether `b` lies on the line from `a` to `c` within a few centimetres.
 bool inLine(Vec3 a, Vec3 b, Vec3 c) {
     Vec3 ac = c - a;
@@ -117,6 +131,7 @@ void TrafficCarController::unlink() {
 void TrafficCarController::place(TrafficLane& lane, float distance, uint64_t seed) {
     unlink();
     lane_ = &lane;
+    frontSegment_ = rearSegment_ = 0;
     tail_.reset();
     next_.reset();
     claimed_ = false;
@@ -327,6 +342,7 @@ bool TrafficCarController::advance(float metres) {
         tail_ = lane_;
         lane_ = next_;
         front_ = over;
+        frontSegment_ = rearSegment_ = 0;
         chooseNext();
         link();
     }
@@ -352,7 +368,8 @@ float TrafficCarController::pose() {
     if (rearAt >= 0 && front_ <= lane.length() && lane.points_.size() >= 2) {
         // The whole car on one segment of its lane (most of the time): its heading is the segment's, so the
         // root's rotation stays as it was and the front wheels point straight.
-        size_t fs, rs;
+        size_t fs = frontSegment_ = lane.segmentFrom(front_, frontSegment_);
+        size_t rs = rearSegment_ = lane.segmentFrom(rearAt, rearSegment_);
         Vec3 front = lane.pointOnSegment(front_, fs), rear = lane.pointOnSegment(rearAt, rs);
         if (fs == rs && lane.levelHeadings_[fs].sqrLength() > 0) {
             transform().setPosition((front + rear) * 0.5f);
@@ -387,8 +404,9 @@ void TrafficCarController::turnWheels(float driven, float steer) {
     if (driven <= 0 && steer == steer_) return;
     spin_ += driven / std::max(wheelRadius, 0.05f) * kDegrees;
     if (spin_ >= 360.0f) spin_ = std::fmod(spin_, 360.0f);
-    float half = spin_ * 0.5f / kDegrees;
-    Quat spin{std::sin(half), 0, 0, std::cos(half)};
+    float sine, cosine;
+    sinCosUpToHalfTurn(spin_ * 0.5f / kDegrees, sine, cosine);
+    Quat spin{sine, 0, 0, cosine};
     for (auto& w : wheels)
         if (w) w->transform().setLocalRotationUnit(spin);
     if (steeredWheels.empty()) return;

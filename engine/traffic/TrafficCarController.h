@@ -99,6 +99,7 @@ private:
     float sinceCast_ = 0;
     float brakeScale_ = 0, brakeFrom_[2] = {-1, -1};  // brakeScale() and the two settings it was worked from
     Ref<TrafficLane> lane_, next_, tail_;
+    size_t frontSegment_ = 0, rearSegment_ = 0;  // where on `lane_` the pose last found front and rear
     Vec3 heading_;  // the level unit heading last set on the root
     bool claimed_ = false;  // let into `next_`, a connector
     bool hasNext_ = false;  // a next lane was chosen: its loss removes the car

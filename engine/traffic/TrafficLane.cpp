@@ -58,12 +58,18 @@ size_t TrafficLane::segmentAt(float d) const {
 Vec3 TrafficLane::pointAt(float d) const {
     ensurePath();
     if (points_.size() < 2) return points_.empty() ? transform().position() : points_[0];
-    size_t i;
-    return pointOnSegment(d, i);
+    return pointOnSegment(d, segmentAt(d));
 }
 
-Vec3 TrafficLane::pointOnSegment(float d, size_t& segment) const {
-    size_t i = segment = segmentAt(d);
+size_t TrafficLane::segmentFrom(float d, size_t hint) const {
+    size_t last = points_.size() - 2;
+    if (hint > last || !(cumulative_[hint] <= d)) return segmentAt(d);
+    // The last segment starting at or before `d`, as the search finds it.
+    while (hint < last && cumulative_[hint + 1] <= d) ++hint;
+    return hint;
+}
+
+Vec3 TrafficLane::pointOnSegment(float d, size_t i) const {
     float span = cumulative_[i + 1] - cumulative_[i];
     float t = span > 0 ? math::clamp01((d - cumulative_[i]) / span) : 0.0f;
     return points_[i] + (points_[i + 1] - points_[i]) * t;
