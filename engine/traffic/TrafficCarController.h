@@ -10,6 +10,7 @@
 // (metres); the rear may still be on the lane before. A car whose lane or next lane stops counting is removed
 // at once.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -97,7 +98,9 @@ private:
     float length_ = 4.0f, width_ = 1.8f, height_ = 1.5f;
     float obstacle_ = -1;  // metres from the front to the last obstacle hit; below 0: none
     float sinceCast_ = 0;
-    float brakeScale_ = 0, brakeFrom_[2] = {-1, -1};  // brakeScale() and the two settings it was worked from
+    // brakeScale() and the two settings it was worked from (none yet: no number equals NaN).
+    static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
+    float brakeScale_ = 0, brakeFrom_[2] = {kUnset, kUnset};
     Ref<TrafficLane> lane_, next_, tail_;
     size_t frontSegment_ = 0, rearSegment_ = 0;  // where on `lane_` the pose last found front and rear
     Vec3 heading_;  // the level unit heading last set on the root
