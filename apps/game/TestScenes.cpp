@@ -10,6 +10,7 @@
 #include "apps/game/testscenes/ShowroomScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
 #include "apps/game/testscenes/TrafficScene.h"
+#include "apps/game/testscenes/WorldScene.h"
 
 namespace {
 const TestScene kTestScenes[] = {
@@ -26,6 +27,7 @@ const TestScene kTestScenes[] = {
     {"sky-storm", buildSkyStormScene},
     {"traffic", buildTrafficScene},
     {"settings", buildSettingsTestScene},
+    {"world", buildWorldScene},
 };
 }  // namespace
 

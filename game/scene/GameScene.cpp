@@ -50,6 +50,7 @@ void buildGameScene(engine::Scene& scene) {
     scene.createObject("PlatformOverlay")->addComponent<engine::PlatformOverlay>();
     SceneParts parts;
     parts.records = buildPresentationScene(scene);
+    parts.world = buildWorldScene(scene);
     parts.shell = buildShellScene(scene, parts.records, ShellConfig::fromEnvironment());
     parts.trucks = buildTrucksScene(scene, parts.records);
     parts.freight = buildFreightScene(scene, parts.records);

@@ -114,6 +114,17 @@ void wireCatalogues(const SceneParts& p) {
     p.mods.mapas->lang = p.shell.languages;
 }
 
+// The dealership shows its truck on the district's display spot; drives start at the world spawn point.
+void wireWorld(const SceneParts& p) {
+    const SharedWorldRecord& shared = p.world.shared;
+    SelecaoCarro& selecao = *p.trucks.selecao;
+    if (shared.displaySpot && selecao.spawnPosition)
+        selecao.spawnPosition->transform().setPositionAndRotation(shared.displaySpot->transform().position(),
+                                                                  shared.displaySpot->transform().rotation());
+    selecao.spawnVehicleScene = shared.worldSpawn;
+    selecao.spawnPlayerPos = shared.driverSpawn;
+}
+
 }  // namespace
 
 void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
@@ -138,6 +149,7 @@ void wireScene(const SceneParts& p) {
     wireShell(p);
     wireDealership(p);
     wireCatalogues(p);
+    wireWorld(p);
     // The built-in worlds, the driving camera and the vehicle input add theirs as they join the scene.
     wireSettings(p.settings, {});
 }

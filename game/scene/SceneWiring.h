@@ -5,6 +5,7 @@
 #include "game/mods/scene_mods.h"
 #include "game/presentation/scene_presentation.h"
 #include "game/presentation/scene_settings.h"
+#include "game/presentation/scene_world.h"
 #include "game/shell/scene_shell.h"
 #include "game/trucks/scene_trucks.h"
 
@@ -19,6 +20,7 @@ namespace game {
 
 struct SceneParts {
     PresentationScene records;
+    WorldScene world;
     ShellScene shell;
     TrucksScene trucks;
     FreightScene freight;
