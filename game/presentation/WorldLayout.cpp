@@ -78,8 +78,9 @@ std::optional<MapLayout> parseMapLayout(std::string_view source, std::string* er
     });
     m.lanes = list(*j, "lanes", [&](const Json& l) {
         const Json& c = member(l, "connector");
+        const Json& limit = member(l, "speedLimit");
         return LayoutLane{text(l, "name"), points(l, "waypoints"), indices(l, "successors", lanes),
-                          c.is_boolean() && c.get<bool>()};
+                          c.is_boolean() && c.get<bool>(), limit.is_number() ? number(limit) : 13.9f};
     });
     m.jobZones = list(*j, "jobZones", [](const Json& z) {
         return LayoutJobZone{zone(z), pose(member(z, "trailerSpawn")), text(z, "icon")};

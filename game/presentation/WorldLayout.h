@@ -39,6 +39,7 @@ struct LayoutLane {
     std::vector<engine::Vec3> waypoints;
     std::vector<int> successors;
     bool connector = false;
+    float speedLimit = 13.9f;  // metres per second
 };
 
 struct LayoutBoat {

@@ -5,8 +5,14 @@
 // its part out (the content loader has logged it).
 #include <vector>
 
+#include <cstdint>
+
 #include "engine/core/Scene.h"
 #include "game/presentation/WorldRecords.h"
+
+namespace engine {
+class TrafficSpawner;
+}
 
 namespace game {
 
@@ -18,6 +24,10 @@ struct WorldScene {
     SharedWorldRecord shared;
     // Inactive copies' sources for the traffic spawner, each with a day and a night body.
     std::vector<engine::GameObject*> trafficCars;
+    // Fills map 1's lanes (the hidden map's lanes do not count) with copies of the traffic cars.
+    engine::TrafficSpawner* spawner = nullptr;
+    static constexpr int kTrafficCap = 8;
+    // Holds the weather template the graphics settings copy.
     QualityMenu* qualityMenu = nullptr;
 };
 
@@ -26,6 +36,7 @@ WorldScene buildWorldScene(engine::Scene& scene);
 // Parts of buildWorldScene, in the files named after them.
 MapRecord buildMap(engine::Scene& scene, const char* name, bool shown);
 SharedWorldRecord buildDistrict(engine::Scene& scene);
-std::vector<engine::GameObject*> buildTrafficCars(engine::Scene& scene);
+// `obstacles`: the layers the cars brake for.
+std::vector<engine::GameObject*> buildTrafficCars(engine::Scene& scene, uint32_t obstacles);
 
 }  // namespace game

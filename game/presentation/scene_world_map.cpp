@@ -6,6 +6,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/traffic/TrafficLane.h"
 #include "game/freight/GPS.h"
 #include "game/freight/PointEdit.h"
 #include "game/presentation/AtivarObjetosPorDistancia.h"
@@ -42,6 +43,9 @@ void addColliders(GameObject& world) {
     });
     for (GameObject* g : meshes) g->addComponent<engine::MeshCollider>();
 }
+
+// Metres between two connectors' paths below which they count as crossing (about a car's width).
+constexpr float kConnectorClearance = 2.5f;
 
 GameObject* holder(Scene& scene, const char* name, GameObject* parent) { return scene.createObject(name, parent); }
 
@@ -82,12 +86,24 @@ void placeLamps(const MapLayout& layout, GameObject& world, MapRecord& r) {
 
 void placeLanes(Scene& scene, const MapLayout& layout, GameObject& world, MapRecord& r) {
     GameObject* lanes = holder(scene, "Lanes", &world);
+    std::vector<engine::TrafficLane*> traffic, connectors;
     for (const LayoutLane& lane : layout.lanes) {
         GameObject* g = scene.createObject(lane.name, lanes);
         for (size_t i = 0; i < lane.waypoints.size(); ++i)
             scene.createObject("Waypoint" + std::to_string(i), g)->transform().setPosition(lane.waypoints[i]);
+        auto* t = g->addComponent<engine::TrafficLane>();
+        t->speedLimit = lane.speedLimit;
+        t->junctionConnector = lane.connector;
+        t->rebuildPath();
+        traffic.push_back(t);
+        if (lane.connector) connectors.push_back(t);
         r.lanes.push_back(g);
     }
+    for (size_t i = 0; i < layout.lanes.size(); ++i)
+        for (int next : layout.lanes[i].successors) traffic[i]->successors.push_back(traffic[size_t(next)]);
+    // Connectors of different junctions never come near each other, so one pass over all of them marks
+    // exactly the pairs that cross inside a junction.
+    engine::TrafficLane::markCrossings(connectors, kConnectorClearance);
 }
 
 void placeBoats(Scene& scene, const MapLayout& layout, GameObject& world, MapRecord& r) {

@@ -5,6 +5,8 @@
 #include "engine/assets/ModelBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/traffic/TrafficCarController.h"
+#include "engine/traffic/TrafficLane.h"
 #include "game/presentation/GameLayers.h"
 #include "game/presentation/VehicleLights.h"
 #include "game/presentation/WorldContent.h"
@@ -36,7 +38,7 @@ engine::Bounds bodyBounds(GameObject& root, GameObject& body) {
 
 }  // namespace
 
-std::vector<GameObject*> buildTrafficCars(engine::Scene& scene) {
+std::vector<GameObject*> buildTrafficCars(engine::Scene& scene, uint32_t obstacles) {
     std::vector<GameObject*> cars;
     auto* library = scene.engine().service<engine::ContentLibrary>();
     if (!library) return cars;
@@ -56,6 +58,7 @@ std::vector<GameObject*> buildTrafficCars(engine::Scene& scene) {
         if (!day || !night) continue;
         night->setActive(false);
         car->addComponent<engine::BoxCollider>()->fitToBounds(bodyBounds(*car, *day));
+        car->addComponent<engine::TrafficCarController>()->obstacleLayers = obstacles;
         auto* lights = car->addComponent<VehicleLights>();
         lights->bodyDay = day;
         lights->bodyNight = night;

@@ -38,6 +38,7 @@ struct Lane {
     std::vector<engine::Vec3> waypoints;
     std::vector<int> successors;
     bool connector = false;
+    float speedLimit = 13.9f;  // metres per second
 };
 
 struct Boat {

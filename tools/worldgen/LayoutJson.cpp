@@ -55,6 +55,7 @@ std::string mapLayoutJson(const MapLayout& L) {
         o["waypoints"] = points(l.waypoints);
         o["successors"] = l.successors;
         o["connector"] = l.connector;
+        o["speedLimit"] = engine::json::number(l.speedLimit);
         return o;
     });
     j["jobZones"] = list(L.jobZones, [](const JobZone& z) {

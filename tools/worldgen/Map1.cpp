@@ -44,7 +44,7 @@ void addRoads(MapPlan& plan) {
     add(ringQuarter("AnelNoroeste", 90, 180));
     add(ringQuarter("AnelSudoeste", 180, 270));
     add(ringQuarter("AnelSudeste", 270, 360));
-    add({"Rodovia", {{kRing, 0, 0}, {600, 0, 20}, {800, 0, 60}, {1000, 0, 60}, {1120, 0, 40}}});
+    add({"Rodovia", {{kRing, 0, 0}, {600, 0, 20}, {800, 0, 60}, {1000, 0, 60}, {1120, 0, 40}}, 22});
     add({"RuaIndustrial1", {{260, 0, 0}, {260, 0, -260}}});
     add({"RuaIndustrial2", {{260, 0, -260}, {0, 0, -260}}});
 }

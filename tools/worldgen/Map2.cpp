@@ -23,7 +23,8 @@ float hillTerrain(float x, float z) {
     float rolling = 7 * std::sin(x / 95) * std::cos(z / 120) + 4 * std::sin((x - z) / 70);
     float hr = std::sqrt((x - kHill.x) * (x - kHill.x) + (z - kHill.z) * (z - kHill.z));
     float hill = kHillHeight * std::exp(-(hr * hr) / (2 * 150.0f * 150.0f));
-    float h = away * (rolling + 6) + hill;
+    // The shared district stays flat: nothing rises within its reach.
+    float h = away * (rolling + 6 + hill);
     // The shore falls into the sea below the quay.
     float sea = std::clamp((-400 - z) / 50, 0.0f, 1.0f);
     return engine::math::lerpUnclamped(h, -6, sea);

@@ -1,5 +1,7 @@
 #include "tools/worldgen/MapPlan.h"
 
+#include "tools/worldgen/Scenery.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,10 +75,10 @@ DistrictLayout planDistrict() {
 
 void addDistrict(MapPlan& plan) {
     const float reach = 150;
-    plan.roads.add({"AvenidaCentralNorte", {{0, 0, 0}, {0, 0, reach / 2}, {0, 0, reach}}});
-    plan.roads.add({"AvenidaCentralSul", {{0, 0, 0}, {0, 0, -reach / 2}, {0, 0, -reach}}});
-    plan.roads.add({"AvenidaCentralLeste", {{0, 0, 0}, {reach / 2, 0, 0}, {reach, 0, 0}}});
-    plan.roads.add({"AvenidaCentralOeste", {{0, 0, 0}, {-reach / 2, 0, 0}, {-reach, 0, 0}}});
+    plan.roads.add(onTerrain(plan, {"AvenidaCentralNorte", {{0, 0, 0}, {0, 0, reach}}}));
+    plan.roads.add(onTerrain(plan, {"AvenidaCentralSul", {{0, 0, 0}, {0, 0, -reach}}}));
+    plan.roads.add(onTerrain(plan, {"AvenidaCentralLeste", {{0, 0, 0}, {reach, 0, 0}}}));
+    plan.roads.add(onTerrain(plan, {"AvenidaCentralOeste", {{0, 0, 0}, {-reach, 0, 0}}}));
     plan.pads.push_back({"PatioCargas", {kLotCentre, 0, kLotCentre}, {kLot, kLot}, 0, Concrete, 0.1f});
     plan.pads.push_back({"Estacionamento", {-kLotCentre, 0, kLotCentre}, {kLot, kLot}, 0, Concrete, 0.1f});
     plan.pads.push_back({"PatioConcessionaria", {-kLotCentre, 0, -kLotCentre}, {kLot, kLot}, 0, Concrete, 0.1f});

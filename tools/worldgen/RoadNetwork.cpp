@@ -95,13 +95,19 @@ std::vector<Lane> RoadNetwork::lanes() const {
     for (size_t r = 0; r < roads_.size(); ++r) {
         const Road& road = roads_[r];
         const float l = length(road);
+        // At the centre line's own points, so the lane runs on the road strip between them (a traffic car's
+        // casts follow the lane at a small height over the road).
         std::vector<float> stations{kJunctionGap};
-        for (float s : nodeStations(l))
-            if (s > kJunctionGap + 5 && s < l - kJunctionGap - 5) stations.push_back(s);
+        float run = 0;
+        for (size_t i = 1; i + 1 < road.points.size(); ++i) {
+            run += engine::distance(road.points[i - 1], road.points[i]);
+            if (run > kJunctionGap + 2 && run < l - kJunctionGap - 2) stations.push_back(run);
+        }
         stations.push_back(l - kJunctionGap);
         for (bool forward : {true, false}) {
             Lane lane;
             lane.name = road.name + (forward ? "_Ida" : "_Volta");
+            lane.speedLimit = road.speedLimit;
             for (size_t i = 0; i < stations.size(); ++i) {
                 float s = forward ? stations[i] : l - stations[i];
                 Vec3 d;
@@ -125,6 +131,7 @@ std::vector<Lane> RoadNetwork::lanes() const {
                 Lane c;
                 c.name = lanes[size_t(in)].name + "_para_" + lanes[size_t(out)].name;
                 c.connector = true;
+                c.speedLimit = 8;
                 c.waypoints = {lanes[size_t(in)].waypoints.back(), lanes[size_t(out)].waypoints.front()};
                 c.successors = {out};
                 lanes[size_t(in)].successors.push_back(int(lanes.size()));

@@ -11,7 +11,9 @@ namespace worldgen {
 
 struct Road {
     std::string name;
-    std::vector<engine::Vec3> points;  // centre line; both ends are junctions or dead ends
+    // Centre line, points at most 10 m apart; both ends are junctions or dead ends.
+    std::vector<engine::Vec3> points;
+    float speedLimit = 13.9f;  // metres per second
 };
 
 class RoadNetwork {
