@@ -20,7 +20,7 @@ constexpr float kShore = -450;  // water south of this z
 float hillTerrain(float x, float z) {
     float r = std::sqrt(x * x + z * z);
     float away = std::clamp((r - 190) / 160, 0.0f, 1.0f);
-    float rolling = 7 * std::sin(x / 95) * std::cos(z / 120) + 4 * std::sin((x - z) / 70);
+    float rolling = 4 * std::sin(x / 95) * std::cos(z / 120) + 2.5f * std::sin((x - z) / 70);
     float hr = std::sqrt((x - kHill.x) * (x - kHill.x) + (z - kHill.z) * (z - kHill.z));
     float hill = kHillHeight * std::exp(-(hr * hr) / (2 * 150.0f * 150.0f));
     // The shared district stays flat: nothing rises within its reach.

@@ -31,19 +31,25 @@ float padDistance(const Pad& pad, Vec3 p) {
     return outside + std::min(std::max(ox, oz), 0.0f);
 }
 
-// The flat feature nearest to a point: its edge distance and its surface height.
-void nearestFlat(const MapPlan& plan, Vec3 p, float& distance, float& height) {
+// The flat feature nearest to a point: its edge distance and its surface height there; and the lowest surface
+// of the features within `reach` metres of the point (the point's height when none is).
+void nearestFlat(const MapPlan& plan, Vec3 p, float& distance, float& height, float reach = 0,
+                 float* lowest = nullptr) {
     distance = 1e9f;
+    float low = 1e9f;
     for (const Road& r : plan.roads.roads())
         for (size_t i = 1; i < r.points.size(); ++i) {
             float t;
             float d = segmentDistance(p, r.points[i - 1], r.points[i], &t) - RoadNetwork::kHalfWidth;
             if (d < distance) distance = d, height = engine::math::lerp(r.points[i - 1].y, r.points[i].y, t);
+            if (d < reach) low = std::min({low, r.points[i - 1].y, r.points[i].y});
         }
     for (const Pad& pad : plan.pads) {
         float d = padDistance(pad, p);
         if (d < distance) distance = d, height = pad.center.y;
+        if (d < reach) low = std::min(low, pad.center.y);
     }
+    if (lowest) *lowest = low < 1e8f ? low : height;
 }
 
 }  // namespace
@@ -64,10 +70,13 @@ bool isClear(const MapPlan& plan, Vec3 p, float radius, float gap) {
 
 float groundHeight(const MapPlan& plan, float x, float z) {
     float terrain = plan.terrain(x, z);
-    float d, h;
-    nearestFlat(plan, {x, 0, z}, d, h);
-    // Fully level one ground cell beyond the edge, so no ground triangle rises through a road; blend after.
+    // A ground triangle that reaches under a road or pad has its corners within one cell diagonal of it: those
+    // corners go below the lowest surface near them, so no triangle rises through. Beyond, the ground blends
+    // back to the terrain.
     const float full = plan.groundCell * 1.5f, blend = 25;
+    float d, h, low;
+    nearestFlat(plan, {x, 0, z}, d, h, full + plan.groundCell, &low);
+    if (d < full) return low - 0.15f;
     float w = 1 - std::clamp((d - full) / blend, 0.0f, 1.0f);
     w = w * w * (3 - 2 * w);
     return engine::math::lerpUnclamped(terrain, h - 0.15f, w);
