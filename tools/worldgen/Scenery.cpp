@@ -135,14 +135,18 @@ void lampsAlong(MapPlan& plan, const Road& road, float step, const std::string& 
 
 void towPointAt(MapPlan& plan, const Road& road, float distance) {
     const float l = RoadNetwork::length(road);
-    for (float s = distance; s < l - 20; s += 10) {
+    for (float s = distance; s < l - 20; s += 5) {
         Pose p = besideRoad(road, s, RoadNetwork::kHalfWidth + 3.5f);
         bool lampNear = false;
         for (const Pose& lamp : plan.lampPosts) lampNear |= engine::distance(lamp.position, p.position) < 14;
-        float d, h;
-        nearestFlat(plan, p.position, d, h);
-        if (lampNear) continue;
-        p.position.y = RoadNetwork::along(road, s).y + 0.1f;
+        // A truck set down here stands still: the shoulder is level along the road.
+        float grade = std::abs(RoadNetwork::along(road, s + 10).y - RoadNetwork::along(road, s - 10).y) / 20;
+        if (lampNear || grade > 0.01f) continue;
+        p.position.y = RoadNetwork::along(road, s).y;
+        // A paved, level shoulder under the point.
+        plan.pads.push_back({"Acostamento" + std::to_string(plan.layout.towPoints.size() + 1) + "_" + road.name,
+                             p.position, {6, 18}, p.yaw, Concrete, 0.1f});
+        p.position.y += 0.1f;
         plan.layout.towPoints.push_back(p);
         return;
     }
