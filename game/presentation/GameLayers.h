@@ -8,6 +8,9 @@ constexpr int kTrailerColliders = 10;
 constexpr int kTrafficCars = 11;
 // Trigger volumes of the world: job zones, delivery points, fuel stations, the workshop and shop lots.
 constexpr int kZones = 12;
+// The maps' static geometry (ground, roads, pads, buildings, posts): kept off the default layer, which the
+// traffic cars watch for the player's truck and driver, so that a car's look ahead never meets the road.
+constexpr int kWorld = 13;
 constexpr int kRouteLine = 31;
 
 }  // namespace game::layers

@@ -11,6 +11,7 @@
 #include "game/freight/PointEdit.h"
 #include "game/presentation/AtivarObjetosPorDistancia.h"
 #include "game/presentation/BoatSystem.h"
+#include "game/presentation/GameLayers.h"
 #include "game/presentation/PosteConfig.h"
 #include "game/presentation/WorldContent.h"
 #include "game/presentation/WorldPlacing.h"
@@ -41,7 +42,10 @@ void addColliders(GameObject& world) {
         if (g.getComponent<engine::MeshFilter>() && solid(g)) meshes.push_back(&g);
         return true;
     });
-    for (GameObject* g : meshes) g->addComponent<engine::MeshCollider>();
+    for (GameObject* g : meshes) {
+        g->setLayer(layers::kWorld);
+        g->addComponent<engine::MeshCollider>();
+    }
 }
 
 // Metres between two connectors' paths below which they count as crossing (about a car's width).

@@ -214,7 +214,7 @@ TEST(SceneWorldLanes, WaypointsLieOnTheRoadAndEveryLaneEndHasASuccessor) {
             for (size_t i = 0; i < laneObject->childCount(); ++i) {
                 Vec3 p = laneObject->child(i)->transform().position();
                 engine::RaycastHit hit;
-                ASSERT_TRUE(physics.raycast(p + Vec3{0, 2, 0}, {0, -1, 0}, hit, 4, 1u << 0,
+                ASSERT_TRUE(physics.raycast(p + Vec3{0, 2, 0}, {0, -1, 0}, hit, 4, 1u << game::layers::kWorld,
                                             engine::TriggerQuery::Ignore))
                     << laneObject->name() << " " << i;
                 const std::string& what = hit.collider->gameObject().name();

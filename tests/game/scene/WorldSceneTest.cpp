@@ -38,7 +38,7 @@ bool touchesBuilding(engine::Scene& scene, GameObject& truck) {
     Vec3 forward = truck.transform().rotation() * Vec3::forward();
     for (float along : {-3.0f, 0.0f, 3.0f})
         for (engine::Collider* c : physics.overlapSphere(truck.transform().position() + forward * along + Vec3{0, 1.8f, 0},
-                                                         1.3f, 1u << 0, engine::TriggerQuery::Ignore)) {
+                                                         1.3f, 1u << game::layers::kWorld, engine::TriggerQuery::Ignore)) {
             const std::string& n = c->gameObject().name();
             if (n.starts_with("Predios") || n.starts_with("Poste") || n.starts_with("Braco") ||
                 n.starts_with("Guindaste"))
