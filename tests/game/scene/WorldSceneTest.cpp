@@ -5,6 +5,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/vehicle/VehiclePreset.h"
+#include "engine/vehicle/VehicleSetup.h"
+#include "game/mods/LoadReboque.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/GameLayers.h"
 #include "game/trucks/SelecaoCarro.h"
@@ -47,7 +51,65 @@ bool touchesBuilding(engine::Scene& scene, GameObject& truck) {
     return false;
 }
 
+// A copy of the built-in trailer set up with the vehicle layer's semi-trailer preset, standing on two landing
+// legs ahead of its axles (as parked trailers do).
+GameObject* parkedTrailer(engine::Scene& scene, const GameObject& original, const GameObject& at) {
+    GameObject* t = scene.instantiate(original, {at.transform().position(), at.transform().rotation()});
+    t->setActive(true);
+    if (GameObject* volume = t->find("Collider")) volume->setActive(false);
+    std::vector<engine::Ref<GameObject>> wheels;
+    for (const char* n : {"FL", "FR", "FL1", "FR1"})
+        t->walk([&](GameObject& g) {
+            if (g.name() == n) wheels.push_back(&g);
+            return g.name() != n;
+        });
+    t->walk([&](GameObject& g) {
+        if (g.name() == "Carroceria") g.addComponent<engine::BoxCollider>()->fitToMesh();
+        return true;
+    });
+    for (float x : {-0.9f, 0.9f}) {
+        GameObject* leg = scene.createObject(x < 0 ? "LandingLegL" : "LandingLegR", t);
+        leg->transform().setLocalPosition({x, 0.15f, -1.5f});
+        wheels.push_back(leg);
+    }
+    auto* setup = t->addComponent<engine::VehicleSetup>();
+    setup->preset = engine::VehiclePreset::semiTrailer();
+    setup->preset.centerOfMass = {0, 1.2f, 0};
+    setup->preset.wheels.springMaxForce = 50000;
+    setup->wheels = std::move(wheels);
+    setup->addCamera = false;
+    setup->addEnterExitPoints = false;
+    setup->run();
+    return t;
+}
+
 }  // namespace
+
+TEST(WorldScene, TheBuiltInTrailerSettlesUprightAtEveryTrailerSpawn) {
+    game_test::Game g;
+    g.launch();
+    engine::Scene& scene = g.world.scene();
+    auto* reboques = g.one<game::LoadReboque>();
+    ASSERT_FALSE(reboques->listReboques.empty());
+    GameObject* map1 = named(scene, "Mapa1");
+    GameObject* map2 = named(scene, "Mapa2");
+    for (GameObject* map : {map1, map2}) {
+        map1->setActive(map == map1);
+        map2->setActive(map == map2);
+        std::vector<GameObject*> spawns{named(scene, "SpawnReboquePrimeiraViagem")};
+        for (GameObject* zone : childrenOf(map->find("ZonasCarga"))) spawns.push_back(zone->find("SpawnReboque"));
+        for (GameObject* at : spawns) {
+            SCOPED_TRACE(map->name() + " " + (at->parent() ? at->parent()->name() + "/" : "") + at->name());
+            GameObject* trailer = parkedTrailer(scene, *reboques->listReboques[0], *at);
+            g.world.runFor(2.0);
+            EXPECT_GT((trailer->transform().rotation() * Vec3::up()).y, 0.97f);
+            Vec3 moved = trailer->transform().position() - at->transform().position();
+            EXPECT_LT(std::sqrt(moved.x * moved.x + moved.z * moved.z), 0.6f);
+            EXPECT_FALSE(touchesBuilding(scene, *trailer));
+            scene.destroyImmediate(trailer);
+        }
+    }
+}
 
 TEST(WorldScene, DrivesStartAtTheWorldSpawnPointAndTheDealershipShowsOnTheDisplaySpot) {
     game_test::Game g;
