@@ -51,9 +51,6 @@ public:
     std::vector<bool> isDesbloqueado;
     // The dealership display spot.
     engine::Ref<engine::GameObject> spawnPosition;
-    // Where a drive puts the truck and the driver: the world spawn point until the spawn menu moves them.
-    engine::Ref<engine::GameObject> spawnVehicleScene;
-    engine::Ref<engine::GameObject> spawnPlayerPos;
     // The rigged copy that is shown or driven.
     engine::Ref<engine::GameObject> vehiclePrefab;
     engine::Ref<engine::GameObject> playerPrefab;
