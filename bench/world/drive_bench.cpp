@@ -42,6 +42,8 @@ void steer(engine::VehicleController& truck) {
     Vec3 fwd = truck.transform().rotation() * Vec3::forward();
     float side = fwd.x * to.z - fwd.z * to.x;  // positive: target to the left
     truck.input().setSteering(std::clamp(-side * 2.5f, -1.0f, 1.0f));
+    truck.input().setHandbrake(0);
+    truck.input().setBrake(0);
     truck.input().setThrottle(truck.speed() < 12 ? 0.6f : 0.0f);
 }
 
@@ -68,6 +70,8 @@ int main() {
     }
     spawner->focus = truck->gameObject();
     spawner->setMaxCars(30);
+    // The script drives, not the scene's devices (hidden with the menu, they would hold the handbrake on).
+    truck->input().setAutoSetup(false);
     truck->combustionEngine().start();
     truck->transmission().setGear(truck->transmission().neutralIndex() + 1);
     for (int i = 0; i < 1500; ++i) {  // 30 s: the spawner fills its cap, the truck gets going
