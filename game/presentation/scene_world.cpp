@@ -1,11 +1,9 @@
 #include "game/presentation/scene_world.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/sky/WeatherTemplate.h"
 #include "engine/traffic/TrafficLane.h"
 #include "engine/traffic/TrafficSpawner.h"
 #include "game/presentation/GameLayers.h"
-#include "game/presentation/QualityMenu.h"
 #include "game/presentation/WorldContent.h"
 
 namespace game {
@@ -35,8 +33,6 @@ WorldScene buildWorldScene(engine::Scene& scene) {
     w.shared = buildDistrict(scene);
     w.trafficCars = buildTrafficCars(scene, kTrafficObstacles);
     w.spawner = placeSpawner(scene, w.trafficCars);
-    w.qualityMenu = scene.createObject("QualityMenu")->addComponent<QualityMenu>();
-    w.qualityMenu->NimbravaSystem = engine::WeatherTemplate::build(scene);
     return w;
 }
 

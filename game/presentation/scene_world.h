@@ -1,7 +1,7 @@
 #pragma once
 // The world part of the scene: both built-in maps (map 1 shown, map 2 hidden) with their zones, points, lamps,
 // lanes, boats and GPS objects, the shared district's single objects, the traffic cars' templates and the
-// weather template. Everything comes from the content folder's map models and layouts; a missing file leaves
+// traffic spawner. (The weather template the graphics settings copy is placed by the settings part.) Everything comes from the content folder's map models and layouts; a missing file leaves
 // its part out (the content loader has logged it).
 #include <vector>
 
@@ -16,8 +16,6 @@ class TrafficSpawner;
 
 namespace game {
 
-class QualityMenu;
-
 struct WorldScene {
     MapRecord map1;
     MapRecord map2;
@@ -27,8 +25,6 @@ struct WorldScene {
     // Fills map 1's lanes (the hidden map's lanes do not count) with copies of the traffic cars.
     engine::TrafficSpawner* spawner = nullptr;
     static constexpr int kTrafficCap = 8;
-    // Holds the weather template the graphics settings copy.
-    QualityMenu* qualityMenu = nullptr;
 };
 
 WorldScene buildWorldScene(engine::Scene& scene);

@@ -151,7 +151,9 @@ void wireScene(const SceneParts& p) {
     wireCatalogues(p);
     wireWorld(p);
     // The built-in worlds, the driving camera and the vehicle input add theirs as they join the scene.
-    wireSettings(p.settings, {});
+    SettingsTargets targets;
+    targets.spawner = p.world.spawner;
+    wireSettings(p.settings, targets);
 }
 
 }  // namespace game

@@ -8,13 +8,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Light.h"
-#include "engine/sky/WeatherMenu.h"
 #include "engine/traffic/TrafficLane.h"
 #include "engine/traffic/TrafficSpawner.h"
 #include "game/freight/GPS.h"
 #include "game/freight/PointEdit.h"
 #include "game/presentation/GameLayers.h"
-#include "game/presentation/QualityMenu.h"
 #include "game/presentation/WorldContent.h"
 #include "tests/game/presentation/WorldFixture.h"
 
@@ -230,18 +228,4 @@ TEST(SceneWorldLanes, TheHiddenMapsLanesDoNotCount) {
     world_test::World w;
     for (GameObject* l : w.parts.map1.lanes) EXPECT_TRUE(l->getComponent<engine::TrafficLane>()->counts());
     for (GameObject* l : w.parts.map2.lanes) EXPECT_FALSE(l->getComponent<engine::TrafficLane>()->counts());
-}
-
-TEST(SceneWorldWeather, TheWeatherMenuNamesAreUniqueOnceTheTemplateIsCopied) {
-    world_test::World w;
-    ASSERT_TRUE(w.parts.qualityMenu->NimbravaSystem);
-    GameObject* copy = w.scene().instantiate(*w.parts.qualityMenu->NimbravaSystem);
-    w.world.runFrames(1);
-    // What the graphics settings do with a copy: build its menu and wire it by these names.
-    auto* menu = copy->getComponentInChildren<engine::WeatherMenu>();
-    ASSERT_TRUE(menu);
-    menu->build();
-    for (const char* name : {"Cloud Quality Dropdown", "Cloud Type Dropdown", "Sun Shafts Toggle", "Shadows Toggle",
-                             "Cloud Shadows Toggle", "Time Flow Toggle", "Time Slider"})
-        EXPECT_EQ(w.countNamed(name), 1) << name;
 }

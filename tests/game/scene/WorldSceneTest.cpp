@@ -8,7 +8,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/vehicle/VehiclePreset.h"
 #include "engine/vehicle/VehicleSetup.h"
+#include "engine/sky/WeatherMenu.h"
+#include "engine/traffic/TrafficSpawner.h"
 #include "game/mods/LoadReboque.h"
+#include "game/presentation/QualityMenu.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/GameLayers.h"
 #include "game/trucks/SelecaoCarro.h"
@@ -196,4 +199,27 @@ TEST(WorldScene, AJobZoneFiresForATruckDrivenInAndNotForATrafficCarPassing) {
         10.0);
     ASSERT_FALSE(probe->entered.empty());
     EXPECT_EQ(probe->entered.front(), truck->name());
+}
+
+TEST(WorldScene, TheSettingsActOnTheWorldsSpawnerAndTheWeatherMenuNamesAreUnique) {
+    game_test::Game g;
+    g.launch();
+    auto* quality = g.one<game::QualityMenu>();
+    ASSERT_TRUE(quality);
+    EXPECT_EQ(quality->spawner.get(), g.one<engine::TrafficSpawner>());
+    ASSERT_TRUE(quality->NimbravaSystem);
+    GameObject* copy = g.world.scene().instantiate(*quality->NimbravaSystem);
+    g.world.runFrames(1);
+    auto* menu = copy->getComponentInChildren<engine::WeatherMenu>();
+    ASSERT_TRUE(menu);
+    menu->build();
+    for (const char* name : {"Cloud Quality Dropdown", "Cloud Type Dropdown", "Sun Shafts Toggle", "Shadows Toggle",
+                             "Cloud Shadows Toggle", "Time Flow Toggle", "Time Slider"}) {
+        int n = 0;
+        g.world.scene().walk([&](GameObject& o) {
+            n += o.name() == name;
+            return true;
+        });
+        EXPECT_EQ(n, 1) << name;
+    }
 }
