@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/trucks/TruckNames.h"
 
 namespace game {
 namespace {
@@ -16,15 +17,6 @@ constexpr float kEngineBrake = 0.4f;
 
 bool stored(engine::SettingsStore* store, const char* key, int absent) {
     return (store ? store->getInt(key, absent) : absent) == 1;
-}
-
-engine::GameObject* findDescendant(engine::GameObject& root, const std::string& name) {
-    for (size_t i = 0; i < root.childCount(); ++i) {
-        engine::GameObject* c = root.child(i);
-        if (c->name() == name) return c;
-        if (auto* found = findDescendant(*c, name)) return found;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -90,7 +82,7 @@ void PenteNaTurbina::assobio(int gear) {
 }
 
 void PenteNaTurbina::fumaca() {
-    engine::GameObject* smoke = findDescendant(vehicle->gameObject(), kSmoke);
+    engine::GameObject* smoke = truck_names::findExact(vehicle->gameObject(), kSmoke);
     auto* particles = smoke ? smoke->getComponent<engine::ParticleSystem>() : nullptr;
     if (!particles) return;
     const bool running = vehicle->engineRunning();
