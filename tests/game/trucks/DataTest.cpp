@@ -166,9 +166,10 @@ TEST(Data, ReadingKeepsWhatTheFileLacksAndIgnoresWhatTheRecordLacks) {
     const Case cases[] = {
         {"no isComprado, new copy", R"({"peso": 4500})", 0, 0, 4500},
         {"no isComprado, bought before", R"({"peso": 4500})", 1, 1, 4500},
-        {"unknown members", R"({"naoExiste": [1, 2], "isComprado": 1, "outro": {"x": 1}})", 0, 1, 0},
-        {"a member of another type", R"({"peso": "pesado", "isComprado": true})", 0, 0, 0},
-        {"numbers beyond a float", R"({"peso": 1e39, "steeringAngle": -1e300})", 0, 0, 0},
+        // Without a readable "peso" the mass stays the truck's own 4000 kg.
+        {"unknown members", R"({"naoExiste": [1, 2], "isComprado": 1, "outro": {"x": 1}})", 0, 1, 4000},
+        {"a member of another type", R"({"peso": "pesado", "isComprado": true})", 0, 0, 4000},
+        {"numbers beyond a float", R"({"peso": 1e39, "steeringAngle": -1e300})", 0, 0, 4000},
     };
     for (const Case& c : cases) {
         DataWorld w;
