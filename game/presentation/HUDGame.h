@@ -41,6 +41,9 @@ public:
     engine::Ref<engine::Button> btnSaveOficina;
     // The garage menu the dealership's garage button opens.
     engine::Ref<engine::GameObject> menuGarage;
+    // The driving HUD canvas, and the on-screen driving controls on it.
+    engine::Ref<engine::GameObject> hudGeral;
+    engine::Ref<engine::GameObject> VehicleControls;
     // The shared loading screen canvas.
     engine::Ref<engine::GameObject> loading;
     // Out-of-fuel pop-up.

@@ -87,6 +87,14 @@ void wireDealership(const SceneParts& p) {
     selecao.cam = p.records.cam;
     selecao.menuCam = p.records.menuCam;
     selecao.modReboque = p.mods.reboques;
+    if (p.records.hudGame) {
+        p.records.hudGame->hudGeral = p.trucks.driving.hudGeral;
+        p.records.hudGame->VehicleControls = p.trucks.driving.VehicleControls;
+    }
+    if (p.records.updateHud) {
+        p.records.updateHud->cam = p.records.cam;
+        p.records.updateHud->hudf = p.freight.fretes;
+    }
     if (p.trucks.saldo) p.shell.dinheiro->dinheiroTXT.push_back(p.trucks.saldo);
     if (p.records.mainCamera && selecao.spawnPosition) {
         const engine::Vec3 spot = selecao.spawnPosition->transform().position();

@@ -6,7 +6,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/vehicle/MobileInput.h"
 #include "engine/ui/Toggle.h"
 #include "game/presentation/SceneWidgets.h"
 #include "game/trucks/BarraLimpa.h"
@@ -177,10 +180,53 @@ void buildLightBar(DrivingPanels& d, engine::Scene& scene, SelecaoCarro& selecao
     });
 }
 
+engine::EventTrigger* hold(GameObject& parent, const char* name, const char* text, Vec2 at, Vec2 size, Color c) {
+    GameObject* g = widgets::panel(parent, name, at, size, c);
+    widgets::label(*g, "Text", {0, 0}, size, text, 26)->raycastTarget = false;
+    return g->addComponent<engine::EventTrigger>();
+}
+
+// Arrows at the bottom left; pedals, handbrake and gears at the bottom right; ignition, horn and lights above.
+void buildVehicleControls(DrivingPanels& d) {
+    d.VehicleControls = widgets::fullPanel(*d.hudGeral, "VehicleControls", Color(0, 0, 0, 0));
+    d.VehicleControls->getComponent<engine::Image>()->raycastTarget = false;
+    auto* m = d.VehicleControls->addComponent<engine::MobileInput>();
+    m->setSteeringType(engine::SteeringType::Arrows);
+    const Color key(0.1f, 0.12f, 0.16f, 0.7f), pedal(0.2f, 0.55f, 0.25f, 0.8f), brake(0.7f, 0.2f, 0.15f, 0.8f);
+    GameObject& c = *d.VehicleControls;
+    m->leftArrow = hold(c, "LeftArrow", "<", {-820, -380}, {180, 180}, key);
+    m->rightArrow = hold(c, "RightArrow", ">", {-600, -380}, {180, 180}, key);
+    m->throttlePedal = hold(c, "Throttle", "Acelerar", {840, -340}, {170, 280}, pedal);
+    m->brakePedal = hold(c, "Brake", "Freio", {640, -380}, {190, 190}, brake);
+    m->handbrakeButton = hold(c, "Handbrake", "Freio de mão", {440, -420}, {170, 120}, key);
+    m->gearUpButton = hold(c, "GearUp", "Marcha +", {840, -120}, {170, 90}, key);
+    m->gearDownButton = hold(c, "GearDown", "Marcha -", {640, -120}, {190, 90}, key);
+    m->startStopButton = hold(c, "StartStop", "Ligar", {840, 420}, {160, 80}, key);
+    m->hornButton = hold(c, "Horn", "Buzina", {660, 420}, {160, 80}, key);
+    m->lightsButton = hold(c, "Lights", "Faróis", {480, 420}, {160, 80}, key);
+    m->connect();
+    d.VehicleControls->setActive(false);
+}
+
 void buildHudGeral(DrivingPanels& d, engine::Scene& scene) {
     d.hudGeral = widgets::canvas(scene, "HudGeral", 5);
     d.sliderSensiVolante = slider(*d.hudGeral, "SliderSensiVolante", {-700, 480}, 10, 120, 40);
+    buildVehicleControls(d);
     d.hudGeral->setActive(false);
+}
+
+// The truck's world spawn point and the driver's beside it, over a floor far from the dealership's display spot.
+void buildSpawnPoints(engine::Scene& scene, SelecaoCarro& selecao) {
+    const engine::Vec3 spot{0, 0.6f, 400};
+    GameObject* floor = scene.createObject("ChaoSpawn");
+    floor->transform().setPosition(spot - engine::Vec3{0, 1.6f, 0});
+    floor->addComponent<engine::BoxCollider>()->setSize({200, 2, 400});
+    GameObject* truck = scene.createObject("SpawnVehicleScene");
+    truck->transform().setPosition(spot);
+    GameObject* driver = scene.createObject("SpawnPlayerPos");
+    driver->transform().setPosition(spot + engine::Vec3{-4, 0.4f, 2});
+    selecao.spawnVehicleScene = truck;
+    selecao.spawnPlayerPos = driver;
 }
 
 // Windows, exhaust shake and cab shake on a template, where its model has the objects.
@@ -209,6 +255,7 @@ DrivingPanels buildDrivingPanels(engine::Scene& scene, SelecaoCarro& selecao, co
     buildHandling(d, scene, menuCanvas, selecao);
     buildHudGeral(d, scene);
     buildLightBar(d, scene, selecao);
+    buildSpawnPoints(scene, selecao);
     for (GameObject* t : templates) {
         if (t) dressTemplate(*t);
     }
