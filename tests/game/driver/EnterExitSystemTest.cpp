@@ -8,6 +8,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Button.h"
+#include "game/driver/DriverAnimator.h"
 #include "game/driver/DriverController.h"
 #include "game/driver/EnterExitSystem.h"
 #include "game/driver/PlayerComponents.h"
@@ -106,12 +107,7 @@ Truck makeTruck(Scene& s, bool withDoor = true, bool withSeat = true, Vec3 at = 
     return t;
 }
 
-std::shared_ptr<AnimatorController> flagsController() {
-    auto c = std::make_shared<AnimatorController>();
-    c->addState("Andando", nullptr);
-    for (const char* f : {"abrirPorta", "dirigindo", "sairCaminhao", "animIdle"}) c->addBool(f);
-    return c;
-}
+std::shared_ptr<AnimatorController> flagsController() { return DriverAnimator::controller({}); }
 
 Driver makeDriver(Scene& s, Rig& rig, Vec3 at, const std::string& name = "Motorista") {
     Driver d;
@@ -398,4 +394,22 @@ TEST(EnterExitSystem, TheRefusalsLeaveThePreviousEntryPointStored) {
     EXPECT_TRUE(sc.w.log().contains("SetEnterPoint: 'enterPoint' e 'vehicle' são obrigatórios."));
     EXPECT_EQ(sc.driver.system->storedEnterPoint(), sc.truck.point);
     EXPECT_EQ(sc.driver.system->Vehicle.get(), sc.truck.root);
+}
+
+TEST(EnterExitSystem, TheAnimatorOpensTheDoorSitsGetsOutAndStandsAgainAndEntersASecondTime) {
+    Scenario sc;
+    sc.rig.enter->onClick.invoke();
+    sc.w.runFor(0.3);
+    EXPECT_EQ(sc.driver.anim->currentStateName(), "AbrirPorta");
+    sc.w.runFor(2.5);
+    sc.rig.exit->onClick.invoke();
+    sc.w.runFor(0.3);
+    EXPECT_EQ(sc.driver.anim->currentStateName(), "Sair");
+    sc.w.runFor(2.0);
+    ASSERT_TRUE(sc.onFootEnd());
+    EXPECT_EQ(sc.driver.anim->currentStateName(), "Parado");
+    // "animIdle" stays set: the next entry still opens the door.
+    sc.rig.enter->onClick.invoke();
+    sc.w.runFor(0.3);
+    EXPECT_EQ(sc.driver.anim->currentStateName(), "AbrirPorta");
 }
