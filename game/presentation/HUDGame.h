@@ -46,6 +46,10 @@ public:
     engine::Ref<engine::GameObject> VehicleControls;
     // The shared loading screen canvas.
     engine::Ref<engine::GameObject> loading;
+    // Driving HUD: enter and exit the truck; the driving controls and the on-foot controls canvas.
+    engine::Ref<engine::Button> EnterExitCar, exitCarButton;
+    engine::Ref<engine::GameObject> VehicleControls;
+    engine::Ref<engine::GameObject> playerControls;
     // Out-of-fuel pop-up.
     engine::Ref<engine::GameObject> withoutfuelPopUp;
     // The weather system while the dynamic sky is on (QualityMenu sets it; empty once the sky is off).

@@ -486,3 +486,26 @@ TEST(Data, LookUpsFollowTheirActiveRulesAndWarnAboutMissingParts) {
 }
 
 }  // namespace
+
+TEST(Data, ATruckNamedLikeTheDriverCopyKeepsNoSaveFileAndTheClothesFileKeepsTheClothes) {
+    DataWorld w;
+    w.start();
+    const std::string clothes = "{\n    \"IndexBone\": 2\n}";
+    w.write("Player(Clone)", clothes);
+    Truck t = w.truck("Player(Clone)", false);
+    t.data->clothesFileName = "Player(Clone)_save.txt";
+    t.data->pegarScripts();
+    w.world.runFor(2);
+    t.data->Save();
+    EXPECT_EQ(w.read("Player(Clone)"), clothes);
+    EXPECT_TRUE(t.data->path.empty());
+    EXPECT_EQ(w.count("would save into the driver's clothes file"), 1);
+    EXPECT_EQ(w.count(kNaoEncontrado), 0);
+    EXPECT_EQ(w.count(kCarregados), 0);
+    // Another truck is saved as before.
+    Truck other = w.truck("Outro", false);
+    other.data->clothesFileName = "Player(Clone)_save.txt";
+    other.data->pegarScripts();
+    w.world.runFor(0.6);
+    EXPECT_TRUE(fs::exists(w.file("Outro")));
+}
