@@ -43,6 +43,8 @@ public:
     engine::Ref<engine::GameObject> menuGarage;
     // The shared loading screen canvas.
     engine::Ref<engine::GameObject> loading;
+    // The driving controls.
+    engine::Ref<engine::GameObject> VehicleControls;
     // Out-of-fuel pop-up.
     engine::Ref<engine::GameObject> withoutfuelPopUp;
     // The weather system while the dynamic sky is on (QualityMenu sets it; empty once the sky is off).

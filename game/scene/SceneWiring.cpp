@@ -6,7 +6,13 @@
 #include "engine/ui/SteeringWheel.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/vehicle/MobileInput.h"
+#include "engine/core/Scene.h"
+#include "engine/net/client/NetClient.h"
+#include "engine/net/enet/EnetClientTransport.h"
+#include "engine/vehicle/FollowCamera.h"
 #include "game/freight/Guincho.h"
+#include "game/lobby/SelectTruckSystem.h"
+#include "game/lobby/Template.h"
 #include "game/freight/HUDFretes.h"
 #include "game/mods/LoadReboque.h"
 #include "game/mods/ModMapSystem.h"
@@ -114,6 +120,20 @@ void wireCatalogues(const SceneParts& p) {
     p.mods.mapas->lang = p.shell.languages;
 }
 
+// The lobby: its button in the main menu, the networked truck's button in the dealership menu, the records and
+// cameras the truck's screen switch acts on, and the truck template the client creates copies of.
+void wireLobby(const SceneParts& p) {
+    const LobbyScene& l = p.lobby;
+    if (p.records.menuPrincipal) l.btnMultiplayer->gameObject().setParent(p.records.menuPrincipal, false);
+    if (p.trucks.menuConcessionaria) l.btnOnlineTruck->gameObject().setParent(p.trucks.menuConcessionaria, false);
+    SelectTruckSystem& s = *l.selectTruck;
+    s.hud = p.records.hudGame;
+    engine::Scene& scene = l.templ->scene();
+    if (auto* cam = scene.findObjectOfType<engine::FollowCamera>(true)) s.camVehicle = cam;
+    if (auto* client = scene.engine().service<engine::net::NetClient>())
+        client->registerTemplate(l.truckTemplate->name(), *l.truckTemplate);
+}
+
 }  // namespace
 
 void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
@@ -133,6 +153,12 @@ void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
     }
 }
 
+void wireServices(engine::Engine& engine) {
+    if (!engine.service<engine::net::NetClient>())
+        engine.setService<engine::net::NetClient>(
+            std::make_unique<engine::net::NetClient>(engine, engine::net::EnetClientTransport::opener()));
+}
+
 void wireScene(const SceneParts& p) {
     wireRecords(p);
     wireShell(p);
@@ -140,6 +166,7 @@ void wireScene(const SceneParts& p) {
     wireCatalogues(p);
     // The built-in worlds, the driving camera and the vehicle input add theirs as they join the scene.
     wireSettings(p.settings, {});
+    wireLobby(p);
 }
 
 }  // namespace game
