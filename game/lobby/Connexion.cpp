@@ -84,7 +84,19 @@ void Connexion::OnRefreshButtonClicked() {
     c->leaveLobby();
     if (ListRoom::instance) ListRoom::instance->ClearCache();
     showPlayerCount();
-    c->joinLobby();
+    rejoinLobby_ = true;
+    update();
+}
+
+void Connexion::update() {
+    if (!rejoinLobby_) return;
+    auto* c = client();
+    if (!c || !c->isConnected()) {
+        rejoinLobby_ = false;
+    } else if (c->state() == engine::net::NetClientState::Connected) {
+        rejoinLobby_ = false;
+        c->joinLobby();
+    }
 }
 
 void Connexion::OnCreateRoomButtonClicked() {

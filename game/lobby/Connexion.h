@@ -25,6 +25,7 @@ public:
 
     Connexion() { instance = this; }
     void start() override;
+    void update() override;
     void onDestroy() override;
 
     void OnLoginButtonClicked();
@@ -45,6 +46,9 @@ private:
     engine::net::NetClient* client() const;
     void showPlayerCount();
     void enterLobbyScreen();
+
+    // Refresh leaves the lobby; the client takes the next join once the service has let it go.
+    bool rejoinLobby_ = false;
 };
 
 }  // namespace game

@@ -266,7 +266,7 @@ LobbyScene buildLobbyScene(engine::Scene& scene) {
     GameObject* back = widgets::fullPanel(*canvas, "Fundo", Color(0.05f, 0.08f, 0.12f, 0.97f));
     widgets::blockPointer(*back);
     widgets::label(*canvas, "Titulo", {0, 470}, {900, 70}, "Multiplayer", 48);
-    out.status = canvas->addComponent<QuorvexStatus>();
+    out.status = system->addComponent<QuorvexStatus>();
     out.status->ConnectionStatusText = widgets::label(*canvas, "ConnectionStatusText", {-300, -490}, {1300, 50}, "",
                                                       26, engine::TextAnchor::MiddleLeft);
     out.connexion->status = out.status;
