@@ -64,7 +64,7 @@ engine::Toggle* toggle(GameObject& parent, const std::string& name, Vec2 positio
 }
 
 engine::Dropdown* dropdown(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-    GameObject* g = widgets::panel(parent, name, position, size, colours::card);
+    GameObject* g = widgets::panel(parent, name, position, size, colours::button);
     auto* d = g->addComponent<engine::Dropdown>();
     d->captionText = widgets::label(*g, "Label", {0, 0}, size, "", 28);
     std::vector<std::string> options;
@@ -134,7 +134,7 @@ void buildCreatePanel(LobbyScene& out, GameObject& list) {
     widgets::bindShow(*widgets::button(*create, "BtnFechar", {130, -180}, {240, 80}, "Fechar", colours::remove),
                       *create, false);
     create->setActive(false);
-    t.BtnCreatRoom = widgets::button(list, "BtnCreatRoom", {560, 380}, {300, 80}, "Criar sala", kGreen);
+    t.BtnCreatRoom = widgets::button(list, "BtnCreatRoom", {560, 330}, {300, 80}, "Criar sala", kGreen);
     t.BtnCreatRoom->setInteractable(false);
     widgets::bindShow(*t.BtnCreatRoom, *create, true);
 }
@@ -144,12 +144,12 @@ void buildRoomList(LobbyScene& out, GameObject& canvas) {
     Template& t = *out.templ;
     GameObject* list = group(canvas, "ListRoomPanel", {0, 0}, {1920, 1080});
     t.ListRoomPanel = list;
-    widgets::label(*list, "RotuloJogadores", {-620, 380}, {360, 50}, "Jogadores online:", 30,
+    widgets::label(*list, "RotuloJogadores", {-620, 330}, {360, 50}, "Jogadores online:", 30,
                    engine::TextAnchor::MiddleRight);
-    t.NbrPlayers = widgets::label(*list, "NbrPlayers", {-380, 380}, {100, 50}, "00", 30, engine::TextAnchor::MiddleLeft);
-    auto* refresh = widgets::button(*list, "BtnRefresh", {-120, 380}, {220, 70}, "Atualizar", colours::button);
+    t.NbrPlayers = widgets::label(*list, "NbrPlayers", {-380, 330}, {100, 50}, "00", 30, engine::TextAnchor::MiddleLeft);
+    auto* refresh = widgets::button(*list, "BtnRefresh", {-120, 330}, {220, 70}, "Atualizar", colours::button);
     onPress(*refresh, *out.connexion, [c = out.connexion] { c->OnRefreshButtonClicked(); });
-    GameObject* content = widgets::list(*list, "RoomListContent", {-330, -30}, {940, 700});
+    GameObject* content = widgets::list(*list, "RoomListContent", {-330, -60}, {940, 640});
     out.listRoom->RoomListContent = content;
     t.ListRoomEmpty = &widgets::label(*list, "ListRoomEmpty", {-330, -30}, {900, 60}, "Nenhuma sala aberta", 32)
                            ->gameObject();
@@ -201,11 +201,12 @@ TChat* buildChat(engine::Scene& scene, GameObject& room) {
 void buildRoomPanel(LobbyScene& out, engine::Scene& scene) {
     Template& t = *out.templ;
     GameObject* canvas = widgets::canvas(scene, "CanvasSala", 21);
-    GameObject* room = widgets::fullPanel(*canvas, "RoomPanel", Color(0.05f, 0.08f, 0.12f, 0.97f));
+    GameObject* room = widgets::fullPanel(*canvas, "RoomPanel", Color(0.05f, 0.08f, 0.12f, 1));
     widgets::blockPointer(*room);
     out.roomPanel = room;
     t.RoomPanel = room;
-    t.TitleRoom = widgets::label(*room, "TitleRoom", {0, 470}, {1200, 70}, "", 44);
+    // Left of the advertisement strip, so the room's name (a private room's code) stays readable.
+    t.TitleRoom = widgets::label(*room, "TitleRoom", {-640, 450}, {480, 70}, "", 40);
     auto* players = out.listPlayer;
     widgets::label(*room, "RotuloJogadores", {-640, 360}, {480, 50}, "Jogadores", 32);
     players->InsideRoomPanel = widgets::list(*room, "InsideRoomPanel", {-640, -20}, {480, 700});
@@ -263,7 +264,7 @@ LobbyScene buildLobbyScene(engine::Scene& scene) {
 
     GameObject* canvas = out.canvasMultiplayer = widgets::canvas(scene, "canvasMultiplayer", 20);
     out.templ->canvasMultiplayer = canvas;
-    GameObject* back = widgets::fullPanel(*canvas, "Fundo", Color(0.05f, 0.08f, 0.12f, 0.97f));
+    GameObject* back = widgets::fullPanel(*canvas, "Fundo", Color(0.05f, 0.08f, 0.12f, 1));
     widgets::blockPointer(*back);
     widgets::label(*canvas, "Titulo", {0, 470}, {900, 70}, "Multiplayer", 48);
     out.status = system->addComponent<QuorvexStatus>();
