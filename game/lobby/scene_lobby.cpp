@@ -222,24 +222,27 @@ void buildRoomPanel(LobbyScene& out, engine::Scene& scene) {
     room->setActive(false);
 }
 
-// The networked truck: a vehicle set up here, at scene build time, so rigging has nothing to do; the built-in
-// truck model is its body when the content folder has it. Every copy starts as another player's (input set-up
-// off, body kinematic); SelectTruckSystem switches its own copy on. The root and the wheels are synchronised.
+// The networked truck: the built-in truck model with the vehicle set up here, at scene build time, on its own
+// wheels "FL", "FR", "RL" and "RR", so rigging has nothing to do (without the model, bare wheel objects stand in
+// and the truck has no body to show). Every copy starts as another player's (input set-up off, body
+// kinematic); SelectTruckSystem switches its own copy on. The root and the wheels are synchronised.
 GameObject* buildTruckTemplate(engine::Scene& scene) {
-    GameObject* truck = scene.createObject(kOnlineTruck);
-    truck->transform().setPosition({0, -200, 0});
     auto* library = scene.engine().service<engine::ContentLibrary>();
-    if (const engine::ModelData* model = library ? library->model(kBuiltInTruck) : nullptr)
-        engine::ModelBuilder::build(scene, *model, kBuiltInTruck)->setParent(truck, false);
+    const engine::ModelData* model = library ? library->model(kBuiltInTruck) : nullptr;
+    GameObject* truck = model ? engine::ModelBuilder::build(scene, *model, kOnlineTruck) : scene.createObject(kOnlineTruck);
+    truck->transform().setPosition({0, -200, 0});
     auto* setup = truck->addComponent<engine::VehicleSetup>();
     setup->addCamera = false;
     setup->addEnterExitPoints = false;
-    const char* names[] = {"FL", "FR", "RL", "RR"};
-    const engine::Vec3 places[] = {{-1.1f, 0.5f, 2.2f}, {1.1f, 0.5f, 2.2f}, {-1.1f, 0.5f, -2.0f}, {1.1f, 0.5f, -2.0f}};
     auto* sync = truck->addComponent<engine::net::PoseSync>();
+    const char* names[] = {"FL", "FR", "RL", "RR"};
+    const engine::Vec3 places[] = {{-1.1f, 0.5f, 2.4f}, {1.1f, 0.5f, 2.4f}, {-1.1f, 0.5f, -2.4f}, {1.1f, 0.5f, -2.4f}};
     for (int i = 0; i < 4; ++i) {
-        GameObject* wheel = scene.createObject(names[i], truck);
-        wheel->transform().setLocalPosition(places[i]);
+        GameObject* wheel = truck->find(names[i]);
+        if (!wheel) {
+            wheel = scene.createObject(names[i], truck);
+            wheel->transform().setLocalPosition(places[i]);
+        }
         setup->wheels.emplace_back(wheel);
         sync->parts.push_back(names[i]);
     }

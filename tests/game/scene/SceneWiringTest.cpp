@@ -6,6 +6,7 @@
 #include "engine/net/client/NetClient.h"
 #include "engine/net/client/PoseSync.h"
 #include "game/freight/Guincho.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/lobby/SelectTruckSystem.h"
 #include "game/freight/HUDFretes.h"
 #include "game/mods/LoadReboque.h"
@@ -184,5 +185,7 @@ TEST(SceneWiring, TheLobbyGetsTheClientItsButtonsAndTheTruckTemplate) {
     // The template is the client's by its object name: a room lets the client make a copy of it.
     EXPECT_EQ(select->vehicle->name(), "CaminhaoOnline");
     EXPECT_TRUE(select->vehicle->find("pivot"));
+    EXPECT_TRUE(select->vehicle->find("Cabine")) << "the built-in truck model is its body";
+    EXPECT_TRUE(select->vehicle->getComponent<engine::VehicleController>());
     EXPECT_TRUE(select->vehicle->getComponent<engine::net::PoseSync>());
 }
