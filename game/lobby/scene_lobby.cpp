@@ -123,15 +123,15 @@ GameObject* roomEntryTemplate(engine::Scene& scene, GameObject& parent) {
 // The create panel, opened by BtnCreatRoom: room name, private toggle, maximum players and create button.
 void buildCreatePanel(LobbyScene& out, GameObject& list) {
     Template& t = *out.templ;
-    GameObject* create = widgets::panel(list, "CreateRoomPanel", {560, 40}, {620, 560}, colours::card);
-    widgets::label(*create, "Titulo", {0, 230}, {560, 50}, "Criar sala", 34);
-    t.RoomNameInput = widgets::inputField(*create, "RoomNameInput", {0, 150}, {520, 64}, "Nome da sala (opcional)");
+    GameObject* create = widgets::panel(list, "CreateRoomPanel", {560, 20}, {620, 520}, colours::card);
+    widgets::label(*create, "Titulo", {0, 205}, {560, 50}, "Criar sala", 34);
+    t.RoomNameInput = widgets::inputField(*create, "RoomNameInput", {0, 130}, {520, 64}, "Nome da sala (opcional)");
     t.RoomNameInput->characterLimit = int(engine::net::maxRoomNameChars);
-    t.PrivateRoomToggle = toggle(*create, "PrivateRoomToggle", {-220, 60}, "Privada");
+    t.PrivateRoomToggle = toggle(*create, "PrivateRoomToggle", {-220, 50}, "Privada");
     widgets::label(*create, "RotuloMax", {-120, -30}, {240, 50}, "Máx. jogadores", 26, engine::TextAnchor::MiddleLeft);
     t.MaxPlayersDropdown = dropdown(*create, "MaxPlayersDropdown", {140, -30}, {200, 56});
-    t.CreateRoomButton = widgets::button(*create, "CreateRoomButton", {-130, -180}, {240, 80}, "Criar", kGreen);
-    widgets::bindShow(*widgets::button(*create, "BtnFechar", {130, -180}, {240, 80}, "Fechar", colours::remove),
+    t.CreateRoomButton = widgets::button(*create, "CreateRoomButton", {-130, -170}, {240, 80}, "Criar", kGreen);
+    widgets::bindShow(*widgets::button(*create, "BtnFechar", {130, -170}, {240, 80}, "Fechar", colours::remove),
                       *create, false);
     create->setActive(false);
     t.BtnCreatRoom = widgets::button(list, "BtnCreatRoom", {560, 330}, {300, 80}, "Criar sala", kGreen);
