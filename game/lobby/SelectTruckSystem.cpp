@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/presentation/HUDGame.h"
+#include "game/presentation/MenuCamera.h"
+#include "game/presentation/camera.h"
 
 namespace game {
 

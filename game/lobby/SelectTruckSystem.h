@@ -7,11 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
-#include "engine/vehicle/FollowCamera.h"
 
 namespace game {
 
 class HUDGame;
+class MenuCamera;
+class camera;
 
 class SelectTruckSystem : public engine::Component {
 public:
@@ -19,9 +20,8 @@ public:
     engine::Ref<engine::GameObject> spawnVehicle;
     engine::Ref<engine::GameObject> prefabScene;
     engine::Ref<HUDGame> hud;
-    // The menu background camera, switched off while driving.
-    engine::Ref<engine::Component> menuCameraMovement;
-    engine::Ref<engine::FollowCamera> camVehicle;
+    engine::Ref<MenuCamera> menuCameraMovement;
+    engine::Ref<camera> camVehicle;
 
     void SpawnOnlineTruckScene();
     engine::Sequence iniciarCena();

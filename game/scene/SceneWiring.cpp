@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/net/client/NetClient.h"
 #include "engine/net/enet/EnetClientTransport.h"
-#include "engine/vehicle/FollowCamera.h"
 #include "game/freight/Guincho.h"
 #include "game/lobby/SelectTruckSystem.h"
 #include "game/lobby/Template.h"
@@ -128,9 +127,9 @@ void wireLobby(const SceneParts& p) {
     if (p.trucks.menuConcessionaria) l.btnOnlineTruck->gameObject().setParent(p.trucks.menuConcessionaria, false);
     SelectTruckSystem& s = *l.selectTruck;
     s.hud = p.records.hudGame;
-    engine::Scene& scene = l.templ->scene();
-    if (auto* cam = scene.findObjectOfType<engine::FollowCamera>(true)) s.camVehicle = cam;
-    if (auto* client = scene.engine().service<engine::net::NetClient>())
+    s.menuCameraMovement = p.records.menuCam;
+    s.camVehicle = p.records.cam;
+    if (auto* client = l.templ->engine().service<engine::net::NetClient>())
         client->registerTemplate(l.truckTemplate->name(), *l.truckTemplate);
 }
 

@@ -15,7 +15,6 @@
 #include "engine/net/client/NetworkView.h"
 #include "engine/net/client/PoseSync.h"
 #include "engine/net/server/NetServer.h"
-#include "engine/vehicle/FollowCamera.h"
 #include "game/lobby/Connexion.h"
 #include "game/lobby/ListPlayer.h"
 #include "game/lobby/ListRoom.h"
@@ -24,6 +23,8 @@
 #include "game/lobby/Template.h"
 #include "game/lobby/scene_lobby.h"
 #include "game/presentation/HUDGame.h"
+#include "game/presentation/MenuCamera.h"
+#include "game/presentation/camera.h"
 #include "game/scene/BuiltInContent.h"
 #include "tests/common/TestWorld.h"
 
@@ -103,9 +104,9 @@ protected:
             hud->VehicleControls = s.createObject("VehicleControls");
             hud->VehicleControls->setActive(false);
             hud->menuConcessionaria = s.createObject("MenuConcessionaria");
-            camera = s.createObject("Camera")->addComponent<engine::FollowCamera>();
+            camera = s.createObject("Camera")->addComponent<game::camera>();
             camera->setEnabled(false);
-            menuCamera = s.createObject("MenuCamera")->addComponent<engine::FollowCamera>();
+            menuCamera = s.createObject("MenuCamera")->addComponent<game::MenuCamera>();
             auto& truck = *lobby.selectTruck;
             truck.hud = hud;
             truck.camVehicle = camera;
@@ -164,8 +165,8 @@ protected:
     engine::net::NetClient* client = nullptr;
     game::LobbyScene lobby;
     game::HUDGame* hud = nullptr;
-    engine::FollowCamera* camera = nullptr;
-    engine::FollowCamera* menuCamera = nullptr;
+    game::camera* camera = nullptr;
+    game::MenuCamera* menuCamera = nullptr;
     std::vector<std::unique_ptr<Other>> others;
 };
 

@@ -177,6 +177,8 @@ TEST(SceneWiring, TheLobbyGetsTheClientItsButtonsAndTheTruckTemplate) {
     auto* select = g.one<SelectTruckSystem>();
     ASSERT_TRUE(select);
     EXPECT_EQ(select->hud.get(), g.one<HUDGame>());
+    EXPECT_EQ(select->camVehicle.get(), g.one<camera>());
+    EXPECT_EQ(select->menuCameraMovement.get(), g.one<MenuCamera>());
     EXPECT_TRUE(g.object("CanvasMenu/MenuConcessionaria/BtnCaminhaoOnline").getComponent<engine::Button>());
     // The main menu's button opens the lobby canvas.
     EXPECT_FALSE(g.object("canvasMultiplayer").activeSelf());
