@@ -48,6 +48,7 @@ void installServices(engine::Engine& engine, const std::optional<std::string>& d
 void buildGameScene(engine::Scene& scene) {
     // The desktop forms of the platform services: file browser, banner strip, advertisement placeholder.
     scene.createObject("PlatformOverlay")->addComponent<engine::PlatformOverlay>();
+    wireServices(scene.engine());
     SceneParts parts;
     parts.records = buildPresentationScene(scene);
     parts.world = buildWorldScene(scene);
@@ -56,6 +57,7 @@ void buildGameScene(engine::Scene& scene) {
     parts.freight = buildFreightScene(scene, parts.records);
     parts.mods = buildModsScene(scene, parts.records);
     parts.settings = buildSettingsScene(scene);
+    parts.lobby = buildLobbyScene(scene);
     wireScene(parts);
 }
 

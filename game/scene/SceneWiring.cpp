@@ -6,7 +6,12 @@
 #include "engine/ui/SteeringWheel.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/vehicle/MobileInput.h"
+#include "engine/core/Scene.h"
+#include "engine/net/client/NetClient.h"
+#include "engine/net/enet/EnetClientTransport.h"
 #include "game/freight/Guincho.h"
+#include "game/lobby/SelectTruckSystem.h"
+#include "game/lobby/Template.h"
 #include "game/freight/HUDFretes.h"
 #include "game/mods/LoadReboque.h"
 #include "game/mods/ModMapSystem.h"
@@ -133,6 +138,20 @@ void wireWorld(const SceneParts& p) {
     selecao.spawnPlayerPos = shared.driverSpawn;
 }
 
+// The lobby: its button in the main menu, the networked truck's button in the dealership menu, the records and
+// cameras the truck's screen switch acts on, and the truck template the client creates copies of.
+void wireLobby(const SceneParts& p) {
+    const LobbyScene& l = p.lobby;
+    if (p.records.menuPrincipal) l.btnMultiplayer->gameObject().setParent(p.records.menuPrincipal, false);
+    if (p.trucks.menuConcessionaria) l.btnOnlineTruck->gameObject().setParent(p.trucks.menuConcessionaria, false);
+    SelectTruckSystem& s = *l.selectTruck;
+    s.hud = p.records.hudGame;
+    s.menuCameraMovement = p.records.menuCam;
+    s.camVehicle = p.records.cam;
+    if (auto* client = l.templ->engine().service<engine::net::NetClient>())
+        client->registerTemplate(l.truckTemplate->name(), *l.truckTemplate);
+}
+
 }  // namespace
 
 void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
@@ -152,6 +171,12 @@ void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
     }
 }
 
+void wireServices(engine::Engine& engine) {
+    if (!engine.service<engine::net::NetClient>())
+        engine.setService<engine::net::NetClient>(
+            std::make_unique<engine::net::NetClient>(engine, engine::net::EnetClientTransport::opener()));
+}
+
 void wireScene(const SceneParts& p) {
     wireRecords(p);
     wireShell(p);
@@ -162,6 +187,7 @@ void wireScene(const SceneParts& p) {
     SettingsTargets targets;
     targets.spawner = p.world.spawner;
     wireSettings(p.settings, targets);
+    wireLobby(p);
 }
 
 }  // namespace game
