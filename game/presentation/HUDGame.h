@@ -46,9 +46,8 @@ public:
     engine::Ref<engine::GameObject> VehicleControls;
     // The shared loading screen canvas.
     engine::Ref<engine::GameObject> loading;
-    // Driving HUD: enter and exit the truck; the driving controls and the on-foot controls canvas.
+    // Driving HUD: enter and exit the truck, and the on-foot controls canvas.
     engine::Ref<engine::Button> EnterExitCar, exitCarButton;
-    engine::Ref<engine::GameObject> VehicleControls;
     engine::Ref<engine::GameObject> playerControls;
     // Out-of-fuel pop-up.
     engine::Ref<engine::GameObject> withoutfuelPopUp;
