@@ -21,6 +21,10 @@ public:
     ClearFlags clearFlags = ClearFlags::Skybox;  // Skybox clears to the sky colour of the render settings
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     uint32_t cullingMask = 0xffffffffu;  // one bit per layer
+    // Orthographic instead of perspective: the view is 2 * orthographicSize high (metres) at every distance,
+    // and as wide as the aspect makes it.
+    bool orthographic = false;
+    float orthographicSize = 5;  // half height of the view, metres
 
     bool drawsLayer(int layer) const { return (cullingMask >> (layer & 31)) & 1u; }
     Mat4 projectionMatrix(float aspect) const;
