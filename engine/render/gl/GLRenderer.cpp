@@ -480,6 +480,58 @@ struct GLRenderer::Impl {
         ++draws;
     }
 
+    void triangle(Vec3 a, Vec3 b, Vec3 c, Color col) {
+        fxVerts.push_back({a, col, {0.5f, 0.5f}});
+        fxVerts.push_back({b, col, {0, 0}});
+        fxVerts.push_back({c, col, {1, 0}});
+    }
+
+    // A fan about `centre` from `from` turning by `angle` radians towards `towards` (unit vectors at right
+    // angles), in `steps` triangles.
+    void arc(Vec3 centre, Vec3 from, Vec3 towards, float angle, float radius, int steps, Color col) {
+        Vec3 prev = centre + from * radius;
+        for (int k = 1; k <= steps; ++k) {
+            float t = angle * float(k) / float(steps);
+            Vec3 next = centre + (from * std::cos(t) + towards * std::sin(t)) * radius;
+            triangle(centre, prev, next, col);
+            prev = next;
+        }
+    }
+
+    // Rounded joins on the outer side of each bend and rounded ends: `numCornerVertices` and `numCapVertices`
+    // vertices between the edges of the strip (none: square joins and ends, as the strip alone draws them).
+    void lineJoinsAndCaps(const LineRenderer& l, const std::vector<Vec3>& pts, Vec3 planeNormal) {
+        const float last = float(pts.size() - 1);
+        auto sideAt = [&](size_t i, Vec3 from) {
+            Vec3 dir = (pts[i + 1] - pts[i]).normalized();
+            Vec3 n = l.alignment == LineRenderer::Alignment::View ? (eye - from) : planeNormal;
+            return std::pair{dir, cross(dir, n).normalized()};
+        };
+        auto colourAt = [&](size_t i) { return math::lerp(l.startColor, l.endColor, float(i) / last); };
+        if (l.numCornerVertices > 0) {
+            for (size_t i = 1; i + 1 < pts.size(); ++i) {
+                auto [d0, s0] = sideAt(i - 1, pts[i]);
+                auto [d1, s1] = sideAt(i, pts[i]);
+                float c = std::clamp(dot(s0, s1), -1.0f, 1.0f);
+                if (c > 0.99999f) continue;  // straight on
+                // The gap opens on the side the line turns away from.
+                float outer = dot(d1, s0) > 0 ? -1.0f : 1.0f;
+                Vec3 from = s0 * outer, to = s1 * outer;
+                Vec3 towards = (to - from * c).normalized();
+                if (towards.sqrLength() < 1e-12f) towards = d0;  // turned right back
+                arc(pts[i], from, towards, std::acos(c), l.widthAt(float(i) / last) * 0.5f,
+                    l.numCornerVertices + 1, colourAt(i));
+            }
+        }
+        if (l.numCapVertices > 0) {
+            const size_t n = pts.size();
+            auto [d0, s0] = sideAt(0, pts[0]);
+            arc(pts[0], -s0, -d0, kPi, l.widthAt(0) * 0.5f, l.numCapVertices + 1, colourAt(0));
+            auto [d1, s1] = sideAt(n - 2, pts[n - 1]);
+            arc(pts[n - 1], s1, d1, kPi, l.widthAt(1) * 0.5f, l.numCapVertices + 1, colourAt(n - 1));
+        }
+    }
+
     void drawLines(Scene& scene, const Camera& cam) {
         for (LineRenderer* l : scene.findObjectsOfType<LineRenderer>()) {
             if (!l->enabled() || !cam.drawsLayer(l->gameObject().layer()) || l->positionCount() < 2) continue;
@@ -494,6 +546,7 @@ struct GLRenderer::Impl {
                 quad(a - sa, b - sb, b + sb, a + sa, math::lerp(l->startColor, l->endColor, ta),
                      math::lerp(l->startColor, l->endColor, tb));
             }
+            lineJoinsAndCaps(*l, pts, planeNormal);
             flushFx(l->sharedMaterial().get(), false);
         }
     }
