@@ -38,7 +38,7 @@ Camera* Camera::main(Scene& scene) {
 Camera* Camera::current(Scene& scene) {
     Camera* best = nullptr;
     for (Camera* c : scene.findObjectsOfType<Camera>())
-        if (c->enabled() && (!best || c->depth > best->depth)) best = c;
+        if (c->enabled() && !c->targetTexture && (!best || c->depth > best->depth)) best = c;
     return best;
 }
 

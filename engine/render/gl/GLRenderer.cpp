@@ -266,6 +266,7 @@ struct GLRenderer::Impl {
 
     GLuint texture(const Texture* t) {
         if (!t || t->width() <= 0 || t->height() <= 0) return white;
+        if (t->gpu.renderTarget) return t->gpu.handle ? t->gpu.handle : white;
         if (t->gpu.handle && t->gpu.uploadedVersion == t->version()) return t->gpu.handle;
         GLuint h = t->gpu.handle;
         if (!h) glGenTextures(1, &h);
@@ -576,8 +577,53 @@ struct GLRenderer::Impl {
         }
     }
 
-    // The current camera's view into the bound framebuffer of the given size.
-    void drawWorld(Scene& scene, int width, int height);
+    // The camera's view (none: only the clear) into the bound framebuffer of the given size.
+    void drawWorld(Scene& scene, Camera* cam, int width, int height);
+
+    // A camera's target texture on the GPU: its colour storage, a depth buffer and the framebuffer of both.
+    struct TargetBuffers {
+        std::weak_ptr<Texture> texture;
+        GLuint fbo = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<const Texture*, TargetBuffers> targets;
+
+    GLuint targetFramebuffer(const std::shared_ptr<Texture>& t) {
+        TargetBuffers& b = targets[t.get()];
+        if (b.texture.lock() != t) {
+            if (b.fbo) glDeleteFramebuffers(1, &b.fbo);
+            if (b.depth) glDeleteRenderbuffers(1, &b.depth);
+            b = TargetBuffers{t, 0, 0, 0, 0};
+        }
+        if (b.fbo && b.width == t->width() && b.height == t->height() && t->gpu.renderTarget) return b.fbo;
+        if (!t->gpu.handle) glGenTextures(1, &t->gpu.handle);
+        t->gpu.renderTarget = true;
+        glBindTexture(GL_TEXTURE_2D, t->gpu.handle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (!b.fbo) glGenFramebuffers(1, &b.fbo);
+        if (!b.depth) glGenRenderbuffers(1, &b.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, b.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t->width(), t->height());
+        glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->gpu.handle, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, b.depth);
+        b.width = t->width(), b.height = t->height();
+        return b.fbo;
+    }
+
+    // Every enabled camera with a target texture draws into it, with its own mask and clear.
+    void drawTargets(Scene& scene) {
+        for (Camera* c : scene.findObjectsOfType<Camera>()) {
+            const std::shared_ptr<Texture>& t = c->targetTexture;
+            if (!c->enabled() || !t || t->width() <= 0 || t->height() <= 0) continue;
+            glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer(t));
+            drawWorld(scene, c, t->width(), t->height());
+        }
+    }
 
     void drawSky(const SkyDrawing& sky, const Camera& cam, float aspect) {
         float tanY = std::tan(cam.fieldOfView * 0.5f * kDeg2Rad);
@@ -617,9 +663,8 @@ bool GLRenderer::initialize() {
     return true;
 }
 
-void GLRenderer::Impl::drawWorld(Scene& scene, int width, int height) {
+void GLRenderer::Impl::drawWorld(Scene& scene, Camera* cam, int width, int height) {
     Impl& i = *this;
-    Camera* cam = Camera::current(scene);
     std::vector<Draw> opaque, transparent;
     if (cam) {
         i.eye = cam->transform().position();
@@ -677,6 +722,8 @@ void GLRenderer::render(Scene& scene, int width, int height) {
     // Multi-sampling and render scale draw offscreen, then resolve and stretch into the window's framebuffer.
     GLint window = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    i.drawTargets(scene);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
     const int samples = std::min(i.settings->effectiveMsaa(), i.maxSamples);
     const float scale = i.settings->effectiveRenderScale();
     const int w = std::max(1, int(std::lround(float(width) * scale))), h = std::max(1, int(std::lround(float(height) * scale)));
@@ -685,7 +732,7 @@ void GLRenderer::render(Scene& scene, int width, int height) {
     if (resized) i.scaled.ensure(w, h, 1);
     if (samples > 1 || resized) glBindFramebuffer(GL_FRAMEBUFFER, samples > 1 ? i.multisampled.fbo : i.scaled.fbo);
 
-    i.drawWorld(scene, w, h);
+    i.drawWorld(scene, Camera::current(scene), w, h);
 
     if (samples > 1 && resized) blit(i.multisampled.fbo, w, h, i.scaled.fbo, w, h);
     if (samples > 1 || resized) blit(resized ? i.scaled.fbo : i.multisampled.fbo, w, h, GLuint(window), width, height);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/image/Texture.h"
 #include "engine/render/Camera.h"
 #include "tests/common/TestWorld.h"
 
@@ -84,4 +85,19 @@ TEST(Camera, OrthographicEdgeOfTheViewIsTheViewportEdgeAtAnyHeight) {
     c->orthographic = false;
     c->transform().setPosition({0, 900, 0});
     EXPECT_LT(c->worldToViewportPoint(c->transform().up() * 75.0f, aspect).y, 0.6f);
+}
+
+TEST(Camera, CameraWithTargetTextureNeverDrawsTheScreen) {
+    testing_support::TestWorld world;
+    Scene& s = world.scene();
+    Camera* screen = addCamera(s, "Screen", 0);
+    Camera* mini = addCamera(s, "Minimap", 50);
+    mini->targetTexture = std::make_shared<Texture>(128, 96);
+    EXPECT_EQ(Camera::current(s), screen);
+    screen->setEnabled(false);
+    EXPECT_EQ(Camera::current(s), nullptr) << "not even as the only camera";
+    world.runFrames(3);  // headless: nothing draws it, the texture keeps its size
+    EXPECT_EQ(mini->targetTexture->width(), 128);
+    EXPECT_EQ(mini->targetTexture->height(), 96);
+    EXPECT_FALSE(mini->targetTexture->gpu.renderTarget);
 }
