@@ -4,6 +4,7 @@
 
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/HudMenu.h"
+#include "game/presentation/Layers.h"
 #include "game/presentation/MenuCamera.h"
 #include "game/presentation/NewMapActivate.h"
 #include "game/presentation/SceneWidgets.h"
@@ -23,7 +24,8 @@ PresentationScene buildPresentationScene(engine::Scene& scene) {
     p.updateHud = scene.createObject("UpdateHud")->addComponent<UpdateHud>();
     p.mainCamera = scene.createObject("Main Camera");
     p.mainCamera->setTag("MainCamera");
-    p.mainCamera->addComponent<engine::Camera>();
+    // The driving, menu and orbit views are this one camera's; the minimap layer is not for it.
+    p.mainCamera->addComponent<engine::Camera>()->cullingMask = kWorldCullingMask;
     p.menuCam = p.mainCamera->addComponent<MenuCamera>();
     p.cam = p.mainCamera->addComponent<camera>();
     p.cam->setEnabled(false);
