@@ -31,7 +31,7 @@ void VkSkinsPlayer::awake() {
         {&btnCalca, tiposSkin::calca}, {&BtnPele, tiposSkin::pele}, {&BtnCamiseta, tiposSkin::camiseta},
         {&BtnSapato, tiposSkin::sapato}};
     for (auto [button, tipo] : buttons)
-        if (Button* b = button->get()) b->onClick.addListener(*this, [this, tipo] { SelecionarImagem(tipo); });
+        if (Button* b = button->get()) b->onClick.addListener(*this, [this, tipo = tipo] { SelecionarImagem(tipo); });
 }
 
 void VkSkinsPlayer::SelecionarImagem(tiposSkin tipo) {
