@@ -4,6 +4,7 @@
 #include "engine/assets/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "game/mods/scene_mods.h"
+#include "game/presentation/scene_presentation.h"
 #include "game/shell/scene_shell.h"
 #include "game/trucks/scene_trucks.h"
 
@@ -26,6 +27,7 @@ void loadBuiltInContent(engine::Engine& engine, const std::optional<std::filesys
     for (auto& name : modsModelNames()) models.push_back(std::move(name));
     std::vector<std::string> pictures = shellPictureNames();
     for (auto& name : trucksPictureNames()) pictures.push_back(std::move(name));
+    for (const auto& name : presentationPictureNames()) pictures.push_back(name);
     auto reports = library->load(models, pictures);
     for (auto& report : library->loadSounds(trucksSoundNames())) reports.push_back(std::move(report));
     for (const auto& report : reports)

@@ -1,5 +1,8 @@
 #include "game/scene/SceneWiring.h"
 
+#include <iterator>
+
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/traffic/TrafficSpawner.h"
@@ -15,11 +18,13 @@
 #include "game/presentation/HudMenu.h"
 #include "game/presentation/ControlesCaminhao.h"
 #include "game/presentation/MenuCamera.h"
+#include "game/presentation/MenuCameraOrbit.h"
 #include "game/presentation/NewMapActivate.h"
 #include "game/presentation/QualityMenu.h"
 #include "game/presentation/UpdateHud.h"
 #include "game/presentation/camera.h"
 #include "game/presentation/SceneWidgets.h"
+#include "game/presentation/UpdateHud.h"
 #include "game/shell/Carregamento.h"
 #include "game/shell/CreateProfile.h"
 #include "game/shell/Dinheiro.h"
@@ -31,9 +36,9 @@ namespace game {
 
 namespace {
 
-// The menu camera's place and aim, from the dealership's display spot (metres): in front of the truck and to
-// its left, above the cab.
-constexpr engine::Vec3 kVistaConcessionaria{-9.0f, 3.8f, 11.0f};
+// The menu camera's two poses, from the dealership's display spot (metres), until the built-in worlds give map
+// 1's: in front of the truck and to its left, above the cab, and from behind on its right; both aim at the cab.
+constexpr engine::Vec3 kVistaConcessionaria[] = {{-9.0f, 3.8f, 11.0f}, {8.0f, 3.0f, -10.0f}};
 constexpr engine::Vec3 kAlvoConcessionaria{0, 1.2f, 0};
 
 // The interface record gathers the dealership's widgets for every subsystem.
@@ -56,6 +61,13 @@ void wireRecords(const SceneParts& p) {
     hud.btnSaveOficina = p.trucks.btnSaveOficina;
     hud.menuGarage = p.trucks.menuGarage;
     hud.quality = p.settings.quality;
+}
+
+// The HUD binding builds the bound truck's cargo cards in the job menus; the orbit camera turns round the
+// dealership display spot.
+void wirePresentation(const SceneParts& p) {
+    p.records.updateHud->hudf = p.freight.fretes;
+    p.records.orbit->target = p.trucks.selecao->spawnPosition;
 }
 
 // The shell: the records it routes the start-up through, the language menu it fills, the map switch a new
@@ -88,11 +100,17 @@ void wireDealership(const SceneParts& p) {
     selecao.menuCam = p.records.menuCam;
     selecao.modReboque = p.mods.reboques;
     if (p.trucks.saldo) p.shell.dinheiro->dinheiroTXT.push_back(p.trucks.saldo);
-    if (p.records.mainCamera && selecao.spawnPosition) {
-        const engine::Vec3 spot = selecao.spawnPosition->transform().position();
-        p.records.mainCamera->transform().setPosition(spot + kVistaConcessionaria);
-        p.records.mainCamera->transform().lookAt(spot + kAlvoConcessionaria);
+    if (!selecao.spawnPosition) return;
+    const engine::Vec3 spot = selecao.spawnPosition->transform().position();
+    for (size_t i = 0; i < p.records.menuPoses.size() && i < std::size(kVistaConcessionaria); ++i) {
+        engine::Transform& pose = p.records.menuPoses[i]->transform();
+        pose.setPosition(spot + kVistaConcessionaria[i]);
+        pose.lookAt(spot + kAlvoConcessionaria);
     }
+    // Where the tour starts, so the first fade shows the display spot.
+    engine::Transform& view = p.records.menuCam->transform();
+    view.setPosition(spot + kVistaConcessionaria[0]);
+    view.lookAt(spot + kAlvoConcessionaria);
 }
 
 // The catalogues: the built-in trucks, the records and the language for their menus and progress, the dealership's card list they
@@ -135,6 +153,7 @@ void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
 
 void wireScene(const SceneParts& p) {
     wireRecords(p);
+    wirePresentation(p);
     wireShell(p);
     wireDealership(p);
     wireCatalogues(p);

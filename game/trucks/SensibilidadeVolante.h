@@ -1,5 +1,6 @@
 #pragma once
-// The truck's steering rate. Only the controller that rigging hands it and what the save file calls exist so far.
+// The truck's steering rate. Only the controller that rigging hands it, what the save file calls and the value the
+// HUD slider sets and shows exist so far; applying it to the steering comes with the handling settings.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/vehicle/VehicleController.h"
@@ -13,6 +14,7 @@ public:
 
     // Applies `sensibilidade` as the steering speed limit.
     void loadSet() {}
+    void changeSensi(float value) { sensibilidade = value; }
 };
 
 }  // namespace game

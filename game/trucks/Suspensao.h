@@ -12,13 +12,20 @@ class Suspensao : public engine::Component {
 public:
     std::vector<engine::Ref<engine::WheelController>> wheelFront;
     std::vector<engine::Ref<engine::WheelController>> wheelBack;
-    float suspFrente = 0.3f, suspTras = 0.3f;  // spring lengths, metres
+    // Spring lengths (metres) and cambers (degrees) the workshop sliders set; applying them to the wheels comes
+    // with the handling settings.
+    float suspFrente = 0.3f, suspTras = 0.3f;
+    float cambagemFrente = 0, cambagemTraseira = 0;
 
     // Rebuilds both lists from the active wheel controllers below this object, by the wheel's name: "FL" and
     // "FR" (and so "FL1", "FR1") to the front, "RL" and "RR" to the rear.
     void pegarScripts();
     // Applies both spring lengths to the two lists.
     void loadSuspensao() {}
+    void suspensaoFrontalF(float value) { suspFrente = value; }
+    void suspensaoTraseiraF(float value) { suspTras = value; }
+    void cambageFrente(float value) { cambagemFrente = value; }
+    void cambageTraseira(float value) { cambagemTraseira = value; }
 };
 
 }  // namespace game
