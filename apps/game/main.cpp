@@ -28,7 +28,7 @@ void loadFirstScene(engine::Engine& engine, const GameOptions& options) {
     if (options.testScene)
         engine.loadScene(findTestScene(*options.testScene)->build);
     else
-        engine.loadScene(0);
+        engine.loadSceneByIndex(0);
 }
 
 // Start-up figures of a headless game run: wall time from the start of the process to the first frame of

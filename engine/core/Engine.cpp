@@ -15,12 +15,13 @@ Engine::~Engine() {
 void Engine::loadScene(SceneBuilder builder) {
     builder_ = std::move(builder);
     sceneIndex_ = -1;
+    pendingIndex_.reset();
     buildScene();
 }
 
 void Engine::addScene(int index, SceneBuilder builder) { indexed_[index] = std::move(builder); }
 
-void Engine::loadScene(int index) {
+void Engine::loadSceneByIndex(int index) {
     auto it = indexed_.find(index);
     if (it == indexed_.end()) {
         Log::error("No scene with build index ", index);

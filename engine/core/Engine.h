@@ -48,11 +48,11 @@ public:
     // Throws the scene away at the end of this frame and builds it again from its builder.
     void reloadScene() { reloadRequested_ = true; }
 
-    // Scenes by build index, registered before use (the game's scene is 0). Loading an index builds that
+    // Scenes by build index, registered before use (the game's scene is 0). Loading one by its index builds that
     // scene at once when none runs yet, otherwise at the end of this frame in place of the running one (the
     // running index included: a restart); an index never registered is logged and changes nothing.
     void addScene(int index, SceneBuilder builder);
-    void loadScene(int index);
+    void loadSceneByIndex(int index);
     // The build index of the running scene; -1 for one given by its builder alone.
     int sceneIndex() const { return sceneIndex_; }
 

@@ -26,7 +26,7 @@ void HUDGame::RecarregarCenaAtual() {
     if (e.sceneIndex() < 0)
         e.reloadScene();
     else
-        e.loadScene(e.sceneIndex());
+        e.loadSceneByIndex(e.sceneIndex());
 }
 
 void HUDGame::CreatePopUpGuinho() {
