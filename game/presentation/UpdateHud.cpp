@@ -210,7 +210,9 @@ void UpdateHud::update() {
     engine::VehicleController& v = *vh;
     if (hud->marchaText && hud->velocidadeCaminhao) {
         hud->marchaText->setText(v.gearName());
-        hud->velocidadeCaminhao->setText(engine::NumberFormat::whole(double(v.speed()) * 3.6) + " Km/h");
+        // km/h in floats, as the speed is kept, so 3.5 km/h stays a half and goes to the even 4.
+        const float kmh = v.speed() * 3.6f;
+        hud->velocidadeCaminhao->setText(engine::NumberFormat::whole(double(kmh)) + " Km/h");
     }
     const float handbrake = v.input().handbrake();
     if (hud->handbreak && hud->HandBSprite.size() >= 2 && (handbrake == 0 || handbrake == 1))
