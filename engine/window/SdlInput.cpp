@@ -113,9 +113,8 @@ void SdlInput::handle(const SDL_Event& e, Engine& engine, float width, float hei
             break;
         }
         case SDL_MOUSEWHEEL: {
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            const Vec2 p = mouseAt(x, y);
+            // Where the last motion event put the pointer.
+            const Vec2 p = input.mousePosition();
             if (ui.raycast(p))
                 ui.scroll(p, -float(e.wheel.y) * 40.0f);
             else
@@ -125,9 +124,7 @@ void SdlInput::handle(const SDL_Event& e, Engine& engine, float width, float hei
         case SDL_MULTIGESTURE: {
             // A touch screen's own fingers already pinch; only an indirect device (a trackpad) needs the stand-in.
             if (SDL_GetTouchDeviceType(e.mgesture.touchId) == SDL_TOUCH_DEVICE_DIRECT) break;
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            const Vec2 p = mouseAt(x, y);
+            const Vec2 p = input.mousePosition();
             if (!ui.raycast(p)) queuePinch(p, e.mgesture.dDist * kNotchesPerTrackpadPinch);
             break;
         }
