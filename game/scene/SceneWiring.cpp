@@ -157,8 +157,10 @@ void wireScene(const SceneParts& p) {
     wireShell(p);
     wireDealership(p);
     wireCatalogues(p);
-    // The built-in worlds, the driving camera and the vehicle input add theirs as they join the scene.
-    wireSettings(p.settings, {});
+    // The built-in worlds and the vehicle input add theirs as they join the scene.
+    SettingsTargets targets;
+    targets.camera = p.records.cam->cam.get();
+    wireSettings(p.settings, targets);
 }
 
 }  // namespace game
