@@ -11,6 +11,7 @@
 #include "apps/game/testscenes/MenuCamerasScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
 #include "apps/game/testscenes/TrafficScene.h"
+#include "apps/game/testscenes/WorldScene.h"
 
 namespace {
 const TestScene kTestScenes[] = {
@@ -28,6 +29,7 @@ const TestScene kTestScenes[] = {
     {"traffic", buildTrafficScene},
     {"settings", buildSettingsTestScene},
     {"menucameras", buildMenuCamerasScene},
+    {"world", buildWorldScene},
 };
 }  // namespace
 

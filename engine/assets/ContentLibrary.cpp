@@ -90,6 +90,9 @@ std::vector<ContentLibrary::Report> ContentLibrary::load(const std::vector<std::
             const auto path = root_ / reports[i].file;
             parsed[i].error = missingOrEmpty(path);
             if (parsed[i].error.empty()) parsed[i] = parseModelFile(path.string());
+            // Decoded here, once, so every scene build gets its textures from memory.
+            for (auto& t : parsed[i].data.textures)
+                if (auto texture = Texture::decode(t.bytes, t.name)) t.decoded = std::move(*texture);
         });
     }
     for (size_t i = 0; i < pictures.size(); ++i) {

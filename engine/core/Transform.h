@@ -19,6 +19,9 @@ public:
     Vec3 localScale() const { return localScale_; }
     void setLocalPosition(Vec3 p) { localPosition_ = p; }
     void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    // For a rotation the caller built unit length (from a half-angle's sine and cosine, or a product of such):
+    // taken as it is, without normalizing again.
+    void setLocalRotationUnit(Quat q) { localRotation_ = q; }
     void setLocalScale(Vec3 s) { localScale_ = s; }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::euler(e); }

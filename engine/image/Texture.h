@@ -20,6 +20,9 @@ public:
     struct GpuSlot {
         unsigned handle = 0;
         uint64_t uploadedVersion = 0;
+        // Drawn into by a camera on the GPU: the handle's picture is the texture (rows bottom up) and the
+        // pixels are not uploaded.
+        bool renderTarget = false;
         GpuSlot() = default;
         GpuSlot(const GpuSlot&) {}
         GpuSlot& operator=(const GpuSlot&) { return *this; }

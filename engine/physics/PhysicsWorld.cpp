@@ -136,6 +136,34 @@ RaycastHit makeHit(ColliderState& c, Vec3 point, Vec3 normal, float distance) {
     return hit;
 }
 
+// Hands each broadphase candidate of a swept shape on to the exact sweep against it, as Bullet's own sweep
+// does.
+struct ShapeSweep : btBroadphaseRayCallback {
+    const btConvexShape& shape;
+    btTransform from, to;
+    btCollisionWorld::ConvexResultCallback& result;
+    ShapeSweep(const btConvexShape& s, const btTransform& f, const btTransform& t,
+               btCollisionWorld::ConvexResultCallback& r)
+        : shape(s), from(f), to(t), result(r) {
+        btVector3 travel = to.getOrigin() - from.getOrigin();
+        btVector3 dir = travel.fuzzyZero() ? btVector3(0, 0, 0) : travel.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
+        }
+        m_lambda_max = dir.dot(travel);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        // Nothing can come nearer than a hit at the start.
+        if (result.m_closestHitFraction == btScalar(0)) return false;
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (result.needsCollision(o->getBroadphaseHandle()))
+            btCollisionWorld::objectQuerySingle(&shape, from, to, o, o->getCollisionShape(), o->getWorldTransform(),
+                                                result, 0);
+        return true;
+    }
+};
+
 bool sweep(WorldImpl& w, const btConvexShape& shape, const btTransform& from, Vec3 direction, RaycastHit& hit,
                          float maxDistance, const QueryFilter& filter) {
     w.flush();
@@ -145,7 +173,12 @@ bool sweep(WorldImpl& w, const btConvexShape& shape, const btTransform& from, Ve
     btTransform to = from;
     to.setOrigin(from.getOrigin() + toBt(dir * length));
     SweepCallback cb(w, filter);
-    w.world->convexSweepTest(&shape, from, to, cb);
+    // Bullet's convexSweepTest, less its bound of the shape's turning on the way, which it works out through
+    // an axis-angle every cast: the shape keeps its rotation here, so the bound is its own box so turned.
+    btVector3 shapeMin, shapeMax;
+    shape.getAabb(btTransform(from.getBasis()), shapeMin, shapeMax);
+    ShapeSweep candidates(shape, from, to, cb);
+    w.world->getBroadphase()->rayTest(from.getOrigin(), to.getOrigin(), candidates, shapeMin, shapeMax);
     if (!cb.hitCollider) return false;
     hit = makeHit(*cb.hitCollider, fromBt(cb.point), fromBt(cb.normal), length * cb.m_closestHitFraction);
     return true;

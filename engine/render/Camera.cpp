@@ -8,6 +8,10 @@ namespace engine {
 Mat4 Camera::projectionMatrix(float aspect) const {
     float nearClip = std::max(nearClipPlane, 1e-4f);
     float farClip = std::max(farClipPlane, nearClip * 1.001f);
+    if (orthographic) {
+        float h = std::max(orthographicSize, 1e-4f), w = h * aspect;
+        return Mat4::ortho(-w, w, -h, h, nearClip, farClip);
+    }
     return Mat4::perspective(fieldOfView, aspect, nearClip, farClip);
 }
 
@@ -15,6 +19,10 @@ Mat4 Camera::viewMatrix() const { return Mat4::view(transform().position(), tran
 
 Vec3 Camera::worldToViewportPoint(Vec3 world, float aspect) const {
     Vec3 local = transform().inverseTransformPoint(world);
+    if (orthographic) {
+        float h = std::max(orthographicSize, 1e-4f);
+        return {local.x / (h * aspect) * 0.5f + 0.5f, local.y / h * 0.5f + 0.5f, local.z};
+    }
     if (std::fabs(local.z) < 1e-6f) return {0.5f, 0.5f, local.z};
     float t = std::tan(fieldOfView * 0.5f * kDeg2Rad);
     float x = local.x / (local.z * t * aspect), y = local.y / (local.z * t);
@@ -30,7 +38,7 @@ Camera* Camera::main(Scene& scene) {
 Camera* Camera::current(Scene& scene) {
     Camera* best = nullptr;
     for (Camera* c : scene.findObjectsOfType<Camera>())
-        if (c->enabled() && (!best || c->depth > best->depth)) best = c;
+        if (c->enabled() && !c->targetTexture && (!best || c->depth > best->depth)) best = c;
     return best;
 }
 

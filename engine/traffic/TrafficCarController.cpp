@@ -30,6 +30,20 @@ Quat yawOf(Vec3 h) {
     return {0, h.x < 0 ? -sn : sn, 0, c};
 }
 
+// Sine and cosine of `a` radians, for `a` in [0, pi] (a wheel's half-spin): a quarter turn back, the Taylor
+// series there are exact to float precision. Cheaper than the library's, which the wheels would call every
+// frame.
+void sinCosUpToHalfTurn(float a, float& sine, float& cosine) {
+    float y = a - 1.57079633f, y2 = y * y;
+    float sy = y * (1 + y2 * (-1.0f / 6 + y2 * (1.0f / 120 + y2 * (-1.0f / 5040 + y2 * (1.0f / 362880 +
+                                                                                          y2 * (-1.0f / 39916800))))));
+    float cy = 1 + y2 * (-0.5f + y2 * (1.0f / 24 + y2 * (-1.0f / 720 + y2 * (1.0f / 40320 +
+                                                                             y2 * (-1.0f / 3628800 +
+                                                                                   y2 * (1.0f / 479001600))))));
+    sine = cy;
+    cosine = -sy;
+}
+
 // Whether `b` lies on the line from `a` to `c` within a few centimetres.
 bool inLine(Vec3 a, Vec3 b, Vec3 c) {
     Vec3 ac = c - a;
@@ -68,7 +82,7 @@ TrafficCarController::TrafficCarController(const TrafficCarController& o)
     : Component(o), maxAcceleration(o.maxAcceleration), comfortableDeceleration(o.comfortableDeceleration),
       timeHeadway(o.timeHeadway), minimumGap(o.minimumGap), lookAhead(o.lookAhead), obstacleLayers(o.obstacleLayers),
       castInterval(o.castInterval), night(o.night), wheels(o.wheels), steeredWheels(o.steeredWheels),
-      wheelRadius(o.wheelRadius), maxSteerAngle(o.maxSteerAngle), random_(0) {}
+      wheelRadius(o.wheelRadius), maxSteerAngle(o.maxSteerAngle) {}
 
 void TrafficCarController::awake() {
     auto* body = getComponent<Rigidbody>();
@@ -117,14 +131,15 @@ void TrafficCarController::unlink() {
 void TrafficCarController::place(TrafficLane& lane, float distance, uint64_t seed) {
     unlink();
     lane_ = &lane;
+    frontSegment_ = rearSegment_ = 0;
     tail_.reset();
     next_.reset();
     claimed_ = false;
     front_ = distance;
     speed_ = 0;
-    random_.seed(seed);
+    random_->seed(seed);
     // Cars spawned together cast in different frames.
-    sinceCast_ = random_.range(0.0f, castInterval);
+    sinceCast_ = random_->range(0.0f, castInterval);
     obstacle_ = -1;
     placed_ = true;
     posed_ = false;
@@ -142,7 +157,7 @@ void TrafficCarController::chooseNext() {
     for (auto& s : lane_->successors)
         if (s && s->counts()) open.push_back(s.get());
     if (open.empty()) return;
-    next_ = open[size_t(random_.range(0, int(open.size()) - 1))];
+    next_ = open[size_t(random_->range(0, int(open.size()) - 1))];
     hasNext_ = true;
 }
 
@@ -184,8 +199,12 @@ TrafficCarController::Gap TrafficCarController::leaderOn(const TrafficLane& lane
         float gap = offset + rear - from;
         if (gap < best.metres) best = {gap, c->speed_};
     };
+    // A car listed in `cars_` has its front on this lane, so its rear is its front less its length there.
     for (const TrafficCarController* c : lane.cars_)
-        if (c != this && (offset > 0 || c->front_ > front_)) consider(c);
+        if (c != this && (offset > 0 || c->front_ > front_)) {
+            float gap = offset + c->front_ - c->length_ - from;
+            if (gap < best.metres) best = {gap, c->speed_};
+        }
     for (const TrafficCarController* c : lane.tails_)
         if (c != this) consider(c);
     return best;
@@ -227,7 +246,9 @@ TrafficCarController::Gap TrafficCarController::gapAhead() {
 }
 
 float TrafficCarController::obstacleAhead(float leader) {
-    auto* world = scene().findSystem<PhysicsWorld>();
+    // The scene's systems outlive its objects, so the world once found stays; until then it is looked for.
+    if (!world_) world_ = scene().findSystem<PhysicsWorld>();
+    PhysicsWorld* world = world_;
     if (!world) return -1;
     // As far as the car could need to brake, and never past the car ahead (which hides what is beyond it).
     float reach = minimumGap + speed_ * timeHeadway + speed_ * speed_ / (2 * comfortableDeceleration) + 5;
@@ -259,9 +280,15 @@ float TrafficCarController::obstacleAhead(float leader) {
     return -1;
 }
 
-float TrafficCarController::brakeScale() const {
-    // Kept off zero: a car told not to accelerate (a broken car standing in the road) still brakes.
-    return 2 * std::max(std::sqrt(std::max(0.0f, maxAcceleration * comfortableDeceleration)), 0.1f);
+float TrafficCarController::brakeScale() {
+    // Worked out again only when the settings change.
+    if (!(maxAcceleration == brakeFrom_[0] && comfortableDeceleration == brakeFrom_[1])) {
+        brakeFrom_[0] = maxAcceleration;
+        brakeFrom_[1] = comfortableDeceleration;
+        // Kept off zero: a car told not to accelerate (a broken car standing in the road) still brakes.
+        brakeScale_ = 2 * std::max(std::sqrt(std::max(0.0f, maxAcceleration * comfortableDeceleration)), 0.1f);
+    }
+    return brakeScale_;
 }
 
 void TrafficCarController::update() {
@@ -315,6 +342,7 @@ bool TrafficCarController::advance(float metres) {
         tail_ = lane_;
         lane_ = next_;
         front_ = over;
+        frontSegment_ = rearSegment_ = 0;
         chooseNext();
         link();
     }
@@ -335,23 +363,40 @@ Vec3 TrafficCarController::pathPoint(float d) const {
 }
 
 float TrafficCarController::pose() {
-    Vec3 front = pathPoint(front_), rear = pathPoint(front_ - length_);
+    const TrafficLane& lane = *lane_;
+    float rearAt = front_ - length_;
+    if (rearAt >= 0 && front_ <= lane.length() && lane.points_.size() >= 2) {
+        // The whole car on one segment of its lane (most of the time): its heading is the segment's, so the
+        // root's rotation stays as it was and the front wheels point straight.
+        size_t fs = frontSegment_ = lane.segmentFrom(front_, frontSegment_);
+        size_t rs = rearSegment_ = lane.segmentFrom(rearAt, rearSegment_);
+        Vec3 front = lane.pointOnSegment(front_, fs), rear = lane.pointOnSegment(rearAt, rs);
+        if (fs == rs && lane.levelHeadings_[fs].sqrLength() > 0) {
+            transform().setPosition((front + rear) * 0.5f);
+            setHeading(lane.levelHeadings_[fs]);
+            return 0;
+        }
+    }
+    Vec3 front = pathPoint(front_), rear = pathPoint(rearAt);
     Vec3 heading = front - rear;
     heading.y = 0;
-    if (heading.sqrLength() < 1e-6f) heading = lane_->directionAt(front_);
+    if (heading.sqrLength() < 1e-6f) heading = lane.directionAt(front_);
     heading = heading.normalized();
     transform().setPosition((front + rear) * 0.5f);
-    // Along a straight stretch the heading stays as it was.
-    if (!(heading == heading_)) {
-        heading_ = heading;
-        transform().setRotation(yawOf(heading));
-    }
+    setHeading(heading);
     if (wheels.empty() && steeredWheels.empty()) return 0;
     // The front wheels follow the path's direction under the front of the car.
-    Vec3 ahead = front_ <= lane_->length() || !next_ ? lane_->directionAt(front_) : next_->directionAt(front_ - lane_->length());
+    Vec3 ahead = front_ <= lane.length() || !next_ ? lane.directionAt(front_) : next_->directionAt(front_ - lane.length());
     ahead.y = 0;
     float angle = std::atan2(cross(heading, ahead).y, dot(heading, ahead)) * kDegrees;
     return math::clamp(angle, -maxSteerAngle, maxSteerAngle);
+}
+
+void TrafficCarController::setHeading(Vec3 heading) {
+    // Along a straight stretch the heading stays as it was.
+    if (heading == heading_) return;
+    heading_ = heading;
+    transform().setRotation(yawOf(heading));
 }
 
 void TrafficCarController::turnWheels(float driven, float steer) {
@@ -359,10 +404,11 @@ void TrafficCarController::turnWheels(float driven, float steer) {
     if (driven <= 0 && steer == steer_) return;
     spin_ += driven / std::max(wheelRadius, 0.05f) * kDegrees;
     if (spin_ >= 360.0f) spin_ = std::fmod(spin_, 360.0f);
-    float half = spin_ * 0.5f / kDegrees;
-    Quat spin{std::sin(half), 0, 0, std::cos(half)};
+    float sine, cosine;
+    sinCosUpToHalfTurn(spin_ * 0.5f / kDegrees, sine, cosine);
+    Quat spin{sine, 0, 0, cosine};
     for (auto& w : wheels)
-        if (w) w->transform().setLocalRotation(spin);
+        if (w) w->transform().setLocalRotationUnit(spin);
     if (steeredWheels.empty()) return;
     if (steer != steer_) {
         float turn = steer * 0.5f / kDegrees;
@@ -371,7 +417,7 @@ void TrafficCarController::turnWheels(float driven, float steer) {
     }
     Quat steered = steerTurn_ * spin;
     for (auto& w : steeredWheels)
-        if (w) w->transform().setLocalRotation(steered);
+        if (w) w->transform().setLocalRotationUnit(steered);
 }
 
 }  // namespace engine

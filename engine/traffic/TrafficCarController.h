@@ -10,6 +10,8 @@
 // (metres); the rear may still be on the lane before. A car whose lane or next lane stops counting is removed
 // at once.
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +21,7 @@
 
 namespace engine {
 
+class PhysicsWorld;
 class Rigidbody;
 class TrafficLane;
 
@@ -76,7 +79,7 @@ private:
     void chooseNext();
     bool mayEnter(const TrafficLane& connector) const;
     // The model's 2 * sqrt(acceleration * deceleration), m/s^2.
-    float brakeScale() const;
+    float brakeScale();
     Gap gapAhead();
     Gap leaderOn(const TrafficLane& lane, float from, float offset) const;
     // Metres from the front to the first obstacle within `leader` metres, or below 0.
@@ -85,17 +88,21 @@ private:
     Vec3 pathPoint(float distance) const;
     // Sets the pose from the path under the car; returns the steering angle (degrees) the path asks for.
     float pose();
+    void setHeading(Vec3 levelUnitHeading);
     void turnWheels(float driven, float steer);
 
-    Ref<TrafficLane> lane_, next_, tail_;
-    Ref<Rigidbody> body_;
-    Random random_;
+    // What every frame reads, of this car and of the cars behind it, first and together. The random source
+    // (a few kilobytes, drawn from only at lane ends) is held apart, so that the cars, allocated side by side,
+    // stay a few hundred bytes each.
     float front_ = 0, speed_ = 0;
     float length_ = 4.0f, width_ = 1.8f, height_ = 1.5f;
     float obstacle_ = -1;  // metres from the front to the last obstacle hit; below 0: none
     float sinceCast_ = 0;
-    float spin_ = 0, steer_ = 0;  // degrees
-    Quat steerTurn_;
+    // brakeScale() and the two settings it was worked from (none yet: no number equals NaN).
+    static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
+    float brakeScale_ = 0, brakeFrom_[2] = {kUnset, kUnset};
+    Ref<TrafficLane> lane_, next_, tail_;
+    size_t frontSegment_ = 0, rearSegment_ = 0;  // where on `lane_` the pose last found front and rear
     Vec3 heading_;  // the level unit heading last set on the root
     bool claimed_ = false;  // let into `next_`, a connector
     bool hasNext_ = false;  // a next lane was chosen: its loss removes the car
@@ -103,6 +110,11 @@ private:
     bool posed_ = false;  // the pose matches the place (a standing car is not posed again)
     bool registered_ = false;  // in its lanes' lists
     bool removed_ = false;
+    float spin_ = 0, steer_ = 0;  // degrees
+    Quat steerTurn_;
+    Ref<Rigidbody> body_;
+    PhysicsWorld* world_ = nullptr;  // the scene's, once found
+    std::unique_ptr<Random> random_ = std::make_unique<Random>(0);
 };
 
 }  // namespace engine

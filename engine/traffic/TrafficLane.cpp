@@ -24,11 +24,19 @@ void TrafficLane::onDisable() {
 void TrafficLane::rebuildPath() {
     points_.clear();
     cumulative_.clear();
+    levelHeadings_.clear();
     GameObject& g = gameObject();
     for (size_t i = 0; i < g.childCount(); ++i) {
         Vec3 p = g.child(i)->transform().position();
         cumulative_.push_back(points_.empty() ? 0.0f : cumulative_.back() + distance(points_.back(), p));
         points_.push_back(p);
+    }
+    for (size_t i = 0; i + 1 < points_.size(); ++i) {
+        Vec3 d = points_[i + 1] - points_[i];
+        float along = cumulative_[i + 1] - cumulative_[i];
+        d.y = 0;
+        // Level for at least a tenth of its length: a car on it alone takes its heading from it.
+        levelHeadings_.push_back(along > 0 && d.length() > 0.1f * along ? d.normalized() : Vec3{});
     }
 }
 
@@ -50,7 +58,18 @@ size_t TrafficLane::segmentAt(float d) const {
 Vec3 TrafficLane::pointAt(float d) const {
     ensurePath();
     if (points_.size() < 2) return points_.empty() ? transform().position() : points_[0];
-    size_t i = segmentAt(d);
+    return pointOnSegment(d, segmentAt(d));
+}
+
+size_t TrafficLane::segmentFrom(float d, size_t hint) const {
+    size_t last = points_.size() - 2;
+    if (hint > last || !(cumulative_[hint] <= d)) return segmentAt(d);
+    // The last segment starting at or before `d`, as the search finds it.
+    while (hint < last && cumulative_[hint + 1] <= d) ++hint;
+    return hint;
+}
+
+Vec3 TrafficLane::pointOnSegment(float d, size_t i) const {
     float span = cumulative_[i + 1] - cumulative_[i];
     float t = span > 0 ? math::clamp01((d - cumulative_[i]) / span) : 0.0f;
     return points_[i] + (points_[i + 1] - points_[i]) * t;
@@ -66,7 +85,8 @@ Vec3 TrafficLane::directionAt(float d) const {
 float TrafficLane::freeSpaceAtStart() const {
     ensurePath();
     float free = length();
-    for (const TrafficCarController* c : cars_) free = std::min(free, c->rearOn(*this));
+    // A car listed here has its front on this lane.
+    for (const TrafficCarController* c : cars_) free = std::min(free, c->distance() - c->length());
     for (const TrafficCarController* c : tails_) free = std::min(free, c->rearOn(*this));
     return free;
 }

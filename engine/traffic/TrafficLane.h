@@ -57,9 +57,16 @@ private:
     friend class TrafficCarController;
     void ensurePath() const;
     size_t segmentAt(float distance) const;
+    // segmentAt for a distance at or past the start of segment `hint` (a car's last answer on this lane),
+    // found by stepping on from there; otherwise by the search.
+    size_t segmentFrom(float distance, size_t hint) const;
+    // pointAt on segment `segment` (of a path of two waypoints or more).
+    Vec3 pointOnSegment(float distance, size_t segment) const;
 
     mutable std::vector<Vec3> points_;
     mutable std::vector<float> cumulative_;  // metres from the first waypoint to each waypoint
+    // Each segment's unit heading in the ground plane; zero for a segment (nearly) upright.
+    mutable std::vector<Vec3> levelHeadings_;
     std::vector<TrafficCarController*> cars_, tails_, incoming_;
     int claims_ = 0;
 };

@@ -96,12 +96,19 @@ void TrafficSpawner::removeFarthest(int count) {
 }
 
 void TrafficSpawner::update() {
-    purge();
     Vec3 at;
-    if (focusPosition(at))
-        for (auto& c : cars_)
-            if (distance(c->transform().position(), at) > removalDistance) c->remove();
-    if (activeCars() < maxCars_) trySpawn();
+    bool hasFocus = focusPosition(at);
+    float far2 = removalDistance * removalDistance;  // compared squared; below 0 every car is too far
+    // One pass: cars gone or removed leave the list, and those too far are removed and leave it too.
+    std::erase_if(cars_, [&](const Ref<TrafficCarController>& ref) {
+        TrafficCarController* c = ref.get();
+        if (!c || c->removed()) return true;
+        bool tooFar = removalDistance < 0 || (c->transform().position() - at).sqrLength() > far2;
+        if (!hasFocus || !tooFar) return false;
+        c->remove();
+        return true;
+    });
+    if (int(cars_.size()) < maxCars_) trySpawn();
 }
 
 bool TrafficSpawner::laneFree(const TrafficLane& lane, float front, float length) const {

@@ -74,6 +74,8 @@ ImFont* UiPainter::font(bool bold, bool italic) const {
 
 void* UiPainter::textureFor(const std::shared_ptr<Texture>& t) {
     if (!t || t->width() == 0 || t->height() == 0) return nullptr;
+    // A camera's target: the renderer's GL texture as it is.
+    if (t->gpu.renderTarget) return t->gpu.handle ? reinterpret_cast<void*>(static_cast<intptr_t>(t->gpu.handle)) : nullptr;
     GpuTexture& g = textures_[t.get()];
     if (g.texture.expired() || g.texture.lock() != t) {
         if (g.handle) glDeleteTextures(1, &g.handle);
@@ -158,6 +160,8 @@ void UiPainter::paintImage(ImDrawList& dl, const UiDrawItem& item) {
             const Rect sr = sprite->rect();
             const float w = float(sprite->texture()->width()), h = float(sprite->texture()->height());
             u0 = sr.x / w, u1 = sr.xMax() / w, vTop = sr.y / h, vBottom = sr.yMax() / h;
+            // A camera's picture has its rows bottom up.
+            if (sprite->texture()->gpu.renderTarget) vTop = 1 - vTop, vBottom = 1 - vBottom;
             if (image.preserveAspect && sr.width > 0 && sr.height > 0) {
                 float aspect = sr.width / sr.height;
                 if (r.width / r.height > aspect) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/freight/PointEdit.h"
@@ -39,6 +40,114 @@ GPS::GPS(const GPS& o)
 void GPS::awake() {
     distanciadestinosqr = distanciadestino * distanciadestino;
     buildSearchNodes(0);
+    findRouteDrawer();
+}
+
+// A scene adds the drawer after the GPS; it is looked for again once both exist.
+void GPS::start() { findRouteDrawer(); }
+
+void GPS::findRouteDrawer() {
+    if (!routeDrawer) routeDrawer = engine::Ref<RouteDrawer>(getComponent<RouteDrawer>());
+}
+
+void GPS::update() {
+    if (playerIcone && playerReal) {
+        engine::Transform& icone = playerIcone->transform();
+        const engine::Transform& real = playerReal->transform();
+        icone.setPosition(real.position() - transform().position());
+        icone.setRotation(engine::Quat::lookRotation(real.forward()));
+    }
+    if (!gpsAtivado) return;
+    tempo += engine().time().deltaTime;
+    if (rota.size() < 2) {
+        checkArrival();
+        return;
+    }
+    if (tempo < limiteTempo) {
+        redrawThroughIcon();
+        return;
+    }
+    tempo = 0;
+    checkRoute();
+}
+
+void GPS::checkRoute() {
+    if (pontos.empty()) return stopGuidance("the road graph has no nodes");
+    if (!origemT || !destinoT) return stopGuidance("the origin or destination object is gone");
+    std::shared_ptr<Ponto> maisPerto = FindNearestPoint(origemT->transform().position());
+    if (maisPerto != rota.front() && maisPerto != ultimoPonto) {
+        // A failed re-route keeps the old route.
+        FindRoute(maisPerto, FindNearestPoint(destinoT->transform().position()));
+        return;
+    }
+    if (!playerIcone) return;
+    engine::Vec3 icone = playerIcone->transform().position();
+    float paraSegundo = (icone - rota[1]->posicao).sqrLength();
+    float entreNos = (rota[0]->posicao - rota[1]->posicao).sqrLength();
+    if (paraSegundo < entreNos) {
+        ultimoPonto = rota.front();
+        rota.erase(rota.begin());
+        redrawThroughIcon();
+    }
+}
+
+void GPS::checkArrival() {
+    if (!origemT || !destinoT) return stopGuidance("the origin or destination object is gone");
+    engine::Vec3 d = origemT->transform().position() - destinoT->transform().position();
+    if (d.sqrLength() < distanciadestinosqr) DesligarGPS();
+}
+
+void GPS::redrawThroughIcon() {
+    posicoes.clear();
+    if (playerIcone) posicoes.push_back(playerIcone->transform().position());
+    for (const auto& p : rota) posicoes.push_back(p->posicao);
+    drawLine(posicoes);
+}
+
+void GPS::stopGuidance(const char* why) {
+    engine::Log::warning("GPS: \"", gameObject().name(), "\" guidance off: ", why);
+    DesligarGPS();
+}
+
+void GPS::drawLine(const std::vector<engine::Vec3>& linha) {
+    findRouteDrawer();
+    if (routeDrawer) routeDrawer->DesenharRota(linha);
+}
+
+void GPS::LigarGPS(engine::GameObject* origem, engine::GameObject* destino) {
+    origemT = engine::Ref<engine::GameObject>(origem);
+    destinoT = engine::Ref<engine::GameObject>(destino);
+    findRouteDrawer();
+    bool found = false;
+    if (origem && destino) {
+        std::shared_ptr<Ponto> inicio = FindNearestPoint(origem->transform().position());
+        std::shared_ptr<Ponto> fim = FindNearestPoint(destino->transform().position());
+        found = FindRoute(inicio, fim);
+    }
+    if (!found) {
+        // The old route would lead to the previous job's destination: cleared, and guidance stays off.
+        engine::Log::warning("GPS: \"", gameObject().name(), "\" found no route; guidance stays off");
+        rota.clear();
+        ultimoPonto.reset();
+        posicoes.clear();
+        drawLine(posicoes);
+        DesligarGPS();
+        return;
+    }
+    // A one-node route draws nothing in MostrarRota: the line is emptied so it does not show the last route.
+    if (rota.size() < 2) {
+        posicoes.clear();
+        drawLine(posicoes);
+    }
+    ultimoPonto = rota.front();
+    gpsAtivado = true;
+    if (routeDrawer) routeDrawer->AtivarLinhas();
+}
+
+void GPS::DesligarGPS() {
+    gpsAtivado = false;
+    findRouteDrawer();
+    if (routeDrawer) routeDrawer->DesativarLinhas();
 }
 
 void GPS::LoadGPSData() {
@@ -209,6 +318,7 @@ void GPS::MostrarRota() {
     if (rota.size() < 2) return;
     posicoes.clear();
     for (const auto& p : rota) posicoes.push_back(p->posicao);
+    drawLine(posicoes);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 // The road graph of one map and the route search over it. The node objects are the direct children of the
 // GPS object, each with a `PointEdit`; `LoadGPSData` bakes them into `points` and builds the search nodes.
-// Guidance (following `origemT`, re-routing, arrival) and the route line are added on top of this.
+// Guidance follows `origemT` along the route: every `limiteTempo` of accumulated frame time a check re-routes
+// when the origin comes nearest to a node off the route, drops the first node once the icon is past it, and
+// switches guidance off on arrival; between checks the line is redrawn through the icon and the route.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "game/freight/Point.h"
 #include "game/freight/Ponto.h"
+#include "game/freight/RouteDrawer.h"
 
 namespace game {
 
@@ -37,6 +40,8 @@ public:
     std::vector<std::shared_ptr<Ponto>> pontos;
     // The current route, first node first. Its nodes outlive a new bake.
     std::vector<std::shared_ptr<Ponto>> rota;
+    // The line drawer on this object, found at creation.
+    engine::Ref<RouteDrawer> routeDrawer;
     // Seconds since the last guidance check.
     float tempo = 0.0f;
     // Period of the guidance check, seconds.
@@ -54,6 +59,15 @@ public:
     GPS(const GPS& o);
 
     void awake() override;
+    void start() override;
+    // The icon follows `playerReal`, guidance on or not; then, with guidance on, the redraw or the check.
+    void update() override;
+
+    // Starts guidance from `origem` to `destino`. With no route between them (or no nodes) the route and the
+    // line are cleared and guidance stays off. `tempo` is left as it is.
+    void LigarGPS(engine::GameObject* origem, engine::GameObject* destino);
+    // Guidance off and the line hidden; the route, `ultimoPonto` and the two objects are kept.
+    void DesligarGPS();
 
     // Rebuilds `points` from the child objects and then the search nodes.
     void LoadGPSData();
@@ -68,10 +82,20 @@ public:
     static Ponto* MenorFCost(const std::vector<Ponto*>& verticesListaAberta);
     // `destino` and its chain of `origem` nodes, from the start node to `destino`.
     std::vector<std::shared_ptr<Ponto>> RetornarCaminho(const std::shared_ptr<Ponto>& destino) const;
-    // Puts the positions of the route's nodes in `posicoes` when the route has at least 2 nodes.
+    // Puts the positions of the route's nodes in `posicoes` and hands them to the line when the route has at
+    // least 2 nodes.
     void MostrarRota();
 
 private:
+    void findRouteDrawer();
+    // The check of a route of 2 or more nodes: re-route, or drop the first node.
+    void checkRoute();
+    // With 1 node or none: arrival.
+    void checkArrival();
+    // The line through the icon (when there is one) and every route node.
+    void redrawThroughIcon();
+    void stopGuidance(const char* why);
+    void drawLine(const std::vector<engine::Vec3>& linha);
     void buildSearchNodes(int droppedLinks);
     bool ownsNode(const Ponto* p) const;
     void openNode(Ponto& p, uint32_t& nextOrder);

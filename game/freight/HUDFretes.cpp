@@ -57,4 +57,6 @@ std::shared_ptr<engine::Sprite> HUDFretes::CarregarImagemPreview(const std::stri
     return texture ? engine::Sprite::create(*texture) : nullptr;
 }
 
+void HUDFretes::aceitarTrabalhoSorteado() { engine::Log::info("[stub] HUDFretes.aceitarTrabalhoSorteado"); }
+
 }  // namespace game

@@ -15,6 +15,8 @@ class HUDFretes : public engine::Component {
 public:
     // Trailer card template and parent in the job menu.
     engine::Ref<engine::GameObject> cardTrabalho;
+    // Accepts a random job for the current truck. Only logged so far: the jobs come with the freight issue.
+    void aceitarTrabalhoSorteado();
     engine::Ref<engine::GameObject> menuPaiReboque;
     // Card template of the main menu's job list, and the parent of its trailer cards.
     engine::Ref<engine::GameObject> cardTrabalhoMenuInicial;

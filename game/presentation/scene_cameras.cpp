@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/HUDGame.h"
+#include "game/presentation/Layers.h"
 #include "game/presentation/MenuCamera.h"
 #include "game/presentation/MenuCameraOrbit.h"
 #include "game/presentation/SceneWidgets.h"
@@ -22,10 +23,18 @@ namespace {
 
 constexpr int kTrailerLayer = 10;
 
+// The menu, orbit and driving views draw the world; the minimap layer is not for them.
+engine::Camera* addWorldCamera(GameObject& object, float depth) {
+    auto* engineCamera = object.addComponent<engine::Camera>();
+    engineCamera->depth = depth;
+    engineCamera->cullingMask = kWorldCullingMask;
+    return engineCamera;
+}
+
 // Two views of the world's centre from either side (metres, degrees), until the built-in worlds give map 1's.
 void buildMenuCamera(engine::Scene& scene, PresentationScene& p) {
     GameObject* object = scene.createObject("MenuCamera");
-    object->addComponent<engine::Camera>()->depth = 0;
+    addWorldCamera(*object, 0);
     p.menuCam = object->addComponent<MenuCamera>();
     const std::pair<Vec3, Vec3> poses[] = {{{-30, 12, -30}, {15, 45, 0}}, {{35, 8, 20}, {10, 240, 0}}};
     GameObject* holder = scene.createObject("MenuCameraPoses");
@@ -41,7 +50,7 @@ void buildMenuCamera(engine::Scene& scene, PresentationScene& p) {
 
 void buildOrbitCamera(engine::Scene& scene, PresentationScene& p) {
     GameObject* object = scene.createObject("OrbitCamera");
-    object->addComponent<engine::Camera>()->depth = 0;
+    addWorldCamera(*object, 0);
     p.orbit = object->addComponent<MenuCameraOrbit>();
     object->setActive(false);
 }
@@ -49,8 +58,7 @@ void buildOrbitCamera(engine::Scene& scene, PresentationScene& p) {
 void buildDrivingCamera(engine::Scene& scene, PresentationScene& p) {
     p.mainCamera = scene.createObject("Main Camera");
     p.mainCamera->setTag("MainCamera");
-    auto* engineCamera = p.mainCamera->addComponent<engine::Camera>();
-    engineCamera->depth = 1;
+    engine::Camera* engineCamera = addWorldCamera(*p.mainCamera, 1);
     engineCamera->fieldOfView = 35;
     engineCamera->setEnabled(false);
     camera& cam = *p.mainCamera->addComponent<camera>();

@@ -48,13 +48,16 @@ void installServices(engine::Engine& engine, const std::optional<std::string>& d
 void buildGameScene(engine::Scene& scene) {
     // The desktop forms of the platform services: file browser, banner strip, advertisement placeholder.
     scene.createObject("PlatformOverlay")->addComponent<engine::PlatformOverlay>();
+    wireServices(scene.engine());
     SceneParts parts;
     parts.records = buildPresentationScene(scene);
+    parts.world = buildWorldScene(scene);
     parts.shell = buildShellScene(scene, parts.records, ShellConfig::fromEnvironment());
     parts.trucks = buildTrucksScene(scene, parts.records);
     parts.freight = buildFreightScene(scene, parts.records);
     parts.mods = buildModsScene(scene, parts.records);
     parts.settings = buildSettingsScene(scene);
+    parts.lobby = buildLobbyScene(scene);
     wireScene(parts);
 }
 

@@ -1,6 +1,7 @@
 #include "game/scene/SceneWiring.h"
 
 #include <iterator>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -9,7 +10,12 @@
 #include "engine/ui/SteeringWheel.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/vehicle/MobileInput.h"
+#include "engine/core/Scene.h"
+#include "engine/net/client/NetClient.h"
+#include "engine/net/enet/EnetClientTransport.h"
 #include "game/freight/Guincho.h"
+#include "game/lobby/SelectTruckSystem.h"
+#include "game/lobby/Template.h"
 #include "game/freight/HUDFretes.h"
 #include "game/mods/LoadReboque.h"
 #include "game/mods/ModMapSystem.h"
@@ -24,7 +30,6 @@
 #include "game/presentation/UpdateHud.h"
 #include "game/presentation/camera.h"
 #include "game/presentation/SceneWidgets.h"
-#include "game/presentation/UpdateHud.h"
 #include "game/shell/Carregamento.h"
 #include "game/shell/CreateProfile.h"
 #include "game/shell/Dinheiro.h"
@@ -70,6 +75,29 @@ void wirePresentation(const SceneParts& p) {
     p.records.orbit->target = p.trucks.selecao->spawnPosition;
 }
 
+// The driving HUD is the drive starts' canvas: the interface's touch area, readouts and camera, door, window,
+// pivot and service controls move onto it in their places, and its steering-rate slider replaces the interface's own,
+// which is hidden with its caption.
+void joinDrivingHud(HUDGame& hud, const DrivingPanels& driving) {
+    engine::GameObject* own = hud.hudGeral.get();
+    engine::GameObject* canvas = driving.hudGeral;
+    if (!canvas || own == canvas) return;
+    if (own) {
+        std::vector<engine::GameObject*> moved;
+        for (size_t i = 0; i < own->childCount(); ++i) moved.push_back(own->child(i));
+        for (engine::GameObject* child : moved) {
+            child->setParent(canvas, false);
+            if (child->name() == "TxtSensibilidade") child->setActive(false);
+        }
+        // Left holding only the driving camera's touch-area marker; "HudGeral" names the one driving canvas.
+        own->setName("TouchAreaCamera");
+    }
+    hud.hudGeral = canvas;
+    if (!driving.sliderSensiVolante) return;
+    if (hud.sliderSensiVolante) hud.sliderSensiVolante->gameObject().setActive(false);
+    hud.sliderSensiVolante = driving.sliderSensiVolante;
+}
+
 // The shell: the records it routes the start-up through, the language menu it fills, the map switch a new
 // profile turns on, the dealership its first drive and rewards act on, and the tow its reward calls.
 void wireShell(const SceneParts& p) {
@@ -99,6 +127,14 @@ void wireDealership(const SceneParts& p) {
     selecao.cam = p.records.cam;
     selecao.menuCam = p.records.menuCam;
     selecao.modReboque = p.mods.reboques;
+    if (p.records.hudGame) {
+        joinDrivingHud(*p.records.hudGame, p.trucks.driving);
+        p.records.hudGame->VehicleControls = p.trucks.driving.VehicleControls;
+    }
+    if (p.records.updateHud) {
+        p.records.updateHud->cam = p.records.cam;
+        p.records.updateHud->hudf = p.freight.fretes;
+    }
     if (p.trucks.saldo) p.shell.dinheiro->dinheiroTXT.push_back(p.trucks.saldo);
     if (!selecao.spawnPosition) return;
     const engine::Vec3 spot = selecao.spawnPosition->transform().position();
@@ -132,6 +168,31 @@ void wireCatalogues(const SceneParts& p) {
     p.mods.mapas->lang = p.shell.languages;
 }
 
+// The dealership shows its truck on the district's display spot; drives start at the world spawn point.
+void wireWorld(const SceneParts& p) {
+    const SharedWorldRecord& shared = p.world.shared;
+    SelecaoCarro& selecao = *p.trucks.selecao;
+    if (shared.displaySpot && selecao.spawnPosition)
+        selecao.spawnPosition->transform().setPositionAndRotation(shared.displaySpot->transform().position(),
+                                                                  shared.displaySpot->transform().rotation());
+    selecao.spawnVehicleScene = shared.worldSpawn;
+    selecao.spawnPlayerPos = shared.driverSpawn;
+}
+
+// The lobby: its button in the main menu, the networked truck's button in the dealership menu, the records and
+// cameras the truck's screen switch acts on, and the truck template the client creates copies of.
+void wireLobby(const SceneParts& p) {
+    const LobbyScene& l = p.lobby;
+    if (p.records.menuPrincipal) l.btnMultiplayer->gameObject().setParent(p.records.menuPrincipal, false);
+    if (p.trucks.menuConcessionaria) l.btnOnlineTruck->gameObject().setParent(p.trucks.menuConcessionaria, false);
+    SelectTruckSystem& s = *l.selectTruck;
+    s.hud = p.records.hudGame;
+    s.menuCameraMovement = p.records.menuCam;
+    s.camVehicle = p.records.cam;
+    if (auto* client = l.templ->engine().service<engine::net::NetClient>())
+        client->registerTemplate(l.truckTemplate->name(), *l.truckTemplate);
+}
+
 }  // namespace
 
 void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
@@ -151,16 +212,25 @@ void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
     }
 }
 
+void wireServices(engine::Engine& engine) {
+    if (!engine.service<engine::net::NetClient>())
+        engine.setService<engine::net::NetClient>(
+            std::make_unique<engine::net::NetClient>(engine, engine::net::EnetClientTransport::opener()));
+}
+
 void wireScene(const SceneParts& p) {
     wireRecords(p);
     wirePresentation(p);
     wireShell(p);
     wireDealership(p);
     wireCatalogues(p);
-    // The built-in worlds and the vehicle input add theirs as they join the scene.
+    wireWorld(p);
+    // The vehicle input adds its own as it joins the scene.
     SettingsTargets targets;
     targets.camera = p.records.cam->cam.get();
+    targets.spawner = p.world.spawner;
     wireSettings(p.settings, targets);
+    wireLobby(p);
 }
 
 }  // namespace game

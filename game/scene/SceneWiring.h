@@ -1,10 +1,13 @@
 #pragma once
 // The one place where the subsystems' scene parts are tied together: each part builds only its own objects and
 // returns a record; every reference from one subsystem to another is set here, after all parts exist.
+#include "engine/core/Engine.h"
 #include "game/freight/scene_freight.h"
+#include "game/lobby/scene_lobby.h"
 #include "game/mods/scene_mods.h"
 #include "game/presentation/scene_presentation.h"
 #include "game/presentation/scene_settings.h"
+#include "game/presentation/scene_world.h"
 #include "game/shell/scene_shell.h"
 #include "game/trucks/scene_trucks.h"
 
@@ -19,13 +22,18 @@ namespace game {
 
 struct SceneParts {
     PresentationScene records;
+    WorldScene world;
     ShellScene shell;
     TrucksScene trucks;
     FreightScene freight;
     ModsScene mods;
     SettingsScene settings;
+    LobbyScene lobby;
 };
 
+// The engine services the scene's parts find when they are made: the multiplayer client, with the settings
+// store's server (127.0.0.1 by default) over ENet, unless the engine has a client already (a test's).
+void wireServices(engine::Engine& engine);
 void wireScene(const SceneParts& parts);
 
 // What the settings act on, from the parts that own them; any may be missing.

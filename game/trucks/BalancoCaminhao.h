@@ -1,17 +1,23 @@
 #pragma once
-// The truck's sway setting (the wheels' spring force). Only what rigging and the save file call exists so far.
+// The truck's sway setting: the spring force (newtons) of every wheel controller active in the scene when the
+// truck was rigged (a trailer hitched later keeps its own).
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/vehicle/WheelController.h"
 
 namespace game {
 
 class BalancoCaminhao : public engine::Component {
 public:
-    float balanco = 0;  // newtons
+    float balanco = 14000;
+    std::vector<engine::Ref<engine::WheelController>> collider;
 
-    // Collects the wheel controllers it drives; called by the save component's set-up.
-    void pegarScript() {}
-    // Applies `balanco` to the wheel controllers collected.
-    void loadBalanco() {}
+    void pegarScript();
+    // The workshop sway slider's handler.
+    void changeBalanco(float value);
+    void loadBalanco();
 };
 
 }  // namespace game

@@ -1,36 +1,39 @@
 #include "game/trucks/ControleVidro.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 
 namespace game {
 namespace {
 
-void record(const engine::Ref<engine::GameObject>& pane, float offset, float& closed, float& open) {
+void record(engine::GameObject* pane, float offset, float& closed, float& open) {
     if (!pane) return;
     closed = pane->transform().localPosition().y;
     open = closed + offset;
 }
 
-void place(const engine::Ref<engine::GameObject>& pane, float closed, float open, float value) {
+void place(engine::GameObject* pane, float value, float closed, float open) {
     if (!pane) return;
+    const float v = std::clamp(value, 0.0f, 1.0f);
     engine::Vec3 p = pane->transform().localPosition();
-    p.y = closed + (open - closed) * value;
+    p.y = closed + v * (open - closed);
     pane->transform().setLocalPosition(p);
 }
 
 }  // namespace
 
 void ControleVidro::ajustarPosJanela() {
-    record(janelaEsquerdaFrente, deslocamentoAbertura, alturaFechadaEsquerda, alturaAbertaEsquerda);
-    record(janelaDireitaFrente, deslocamentoAbertura, alturaFechadaDireita, alturaAbertaDireita);
+    record(janelaEsquerdaFrente.get(), deslocamentoAbertura, alturaFechadaEsquerda, alturaAbertaEsquerda);
+    record(janelaDireitaFrente.get(), deslocamentoAbertura, alturaFechadaDireita, alturaAbertaDireita);
 }
 
 void ControleVidro::AjustarJanelaEsquerda(float value) {
-    place(janelaEsquerdaFrente, alturaFechadaEsquerda, alturaAbertaEsquerda, value);
+    place(janelaEsquerdaFrente.get(), value, alturaFechadaEsquerda, alturaAbertaEsquerda);
 }
 
 void ControleVidro::AjustarJanelaDireita(float value) {
-    place(janelaDireitaFrente, alturaFechadaDireita, alturaAbertaDireita, value);
+    place(janelaDireitaFrente.get(), value, alturaFechadaDireita, alturaAbertaDireita);
 }
 
 }  // namespace game

@@ -190,8 +190,14 @@ void Data::pegarScripts() {
         engine::Log::warning("BalancoCaminhao não encontrado em ", truck.name());
     if (!vh) engine::Log::warning("VehicleController não encontrado em ", truck.name());
     path.clear();
+    semArquivo_ = false;
     if (auto* data = engine().service<engine::DataFolder>()) {
-        if (auto file = SaveFileName::in(data->root(), truck.name()))
+        auto file = SaveFileName::in(data->root(), truck.name());
+        semArquivo_ = file && !clothesFileName.empty() && file->filename() == clothesFileName;
+        if (semArquivo_)
+            engine::Log::warning("Data: ", truck.name(), " would save into the driver's clothes file ",
+                                 clothesFileName, "; the truck keeps no save file");
+        else if (file)
             path = file->string();
         else
             engine::Log::error("Data: no safe save file name for ", truck.name(), "; the truck is not saved");
@@ -267,6 +273,7 @@ void Data::Save() { (void)salvar(); }
 engine::Result<void> Data::salvar() { return escrever(false); }
 
 engine::Result<void> Data::escrever(bool calarErro) {
+    if (semArquivo_) return {};
     copiarDosComponentes();
     engine::Result<void> written = path.empty() ? engine::fail("the truck has no save file path")
                                                 : engine::Files::writeAllText(path, engine::json::write(toJson(), true));
@@ -280,6 +287,7 @@ engine::Result<void> Data::escrever(bool calarErro) {
 }
 
 void Data::loadGame() {
+    if (semArquivo_) return;
     const std::string& nome = gameObject().name();
     if (path.empty() || !engine::Files::exists(path)) {
         // While the folder cannot be written this runs five times a second: one warning and one error per

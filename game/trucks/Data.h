@@ -50,6 +50,9 @@ public:
     engine::Ref<Gasolina> gas;
     // The file's full path; empty until pegarScripts, and when the truck's name gives no safe file name.
     std::string path;
+    // The driver's clothes file name ("<driver copy>_save.txt"), given by the scene wiring. A truck whose save
+    // file would be that file keeps no save file, so that neither record overwrites the other.
+    std::string clothesFileName;
 
     // The saved record, in the file's member order.
     float steeringAngle = 0;
@@ -108,10 +111,13 @@ private:
     void aplicar();
     void aplicarRodas();
     void guardarInvalido(const std::string& bytes);
+
     engine::Result<void> escrever(bool calarErro);
 
     bool carregado_ = false;
     // A failing streak of the missing-file retry has logged its warning and error.
+    // Set when the truck's save file would be the clothes file: it then neither loads nor writes.
+    bool semArquivo_ = false;
     bool sequenciaFalhas_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// The headlight flares. Only the two lists that rigging fills exist so far.
+// The headlight flares follow the headlights: each frame every flare object is shown when the last light of
+// `lightFarol` is enabled and hidden when it is not (rigging fills both lists from the low-beam group).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,8 @@ public:
     std::vector<engine::Ref<engine::Light>> lightFarol;
     // The inactive flare copies under the headlights.
     std::vector<engine::Ref<engine::GameObject>> faroisFrontais;
+
+    void update() override;
 };
 
 }  // namespace game

@@ -1,14 +1,19 @@
 #include "game/trucks/SelecaoCarro.h"
 
 #include "engine/core/ExceptionText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/freight/GPS.h"
+#include "game/freight/HUDFretes.h"
 #include "game/mods/DadosCaminhao.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HUDGame.h"
+#include "game/presentation/HudMenu.h"
 #include "game/presentation/MenuCamera.h"
 #include "game/presentation/UpdateHud.h"
 #include "game/presentation/camera.h"
+#include "game/shell/Carregamento.h"
 #include "game/shell/Dinheiro.h"
 #include "game/shell/PexloManager.h"
 #include "game/trucks/ConfigureMod.h"
@@ -23,6 +28,17 @@ constexpr const char* kSalvarOficina = "SelecaoCarro.salvarOficina";
 
 void mostrarWidget(const engine::Component* widget, bool shown) {
     if (widget) widget->gameObject().setActive(shown);
+}
+
+void mostrarSe(engine::GameObject* g, bool shown) {
+    if (g) g->setActive(shown);
+}
+
+// A canvas object switched on with its canvas.
+void ligarCanvas(engine::GameObject* g) {
+    if (!g) return;
+    g->setActive(true);
+    if (auto* canvas = g->getComponent<engine::Canvas>()) canvas->setEnabled(true);
 }
 
 void ligar(engine::Button* button, engine::Object& alvo, std::function<void()> fn) {
@@ -240,10 +256,46 @@ engine::Sequence SelecaoCarro::spawnModScene() {
     co_return;
 }
 
+// Step 1 at once: menus away, loading pictures, driving camera; the truck comes 10 s later.
 engine::Sequence SelecaoCarro::InitializeTruckProfile() {
-    // Stand-in until the drive starts land: only marks that the first drive began.
-    engine::Log::info("[stub] SelecaoCarro.InitializeTruckProfile");
-    co_return;
+    HUDGame* hud = hudGame.get();
+    if (hud && hud->menuConcessionaria) {
+        if (auto* canvas = hud->menuConcessionaria->getComponent<engine::Canvas>()) canvas->setEnabled(false);
+        hud->menuConcessionaria->setActive(false);
+    }
+    if (hudM && hudM->createProfile) hudM->createProfile->setActive(false);
+    if (hud) {
+        mostrarSe(hud->menu1.get(), true);
+        mostrarSe(hud->menu2.get(), true);
+    }
+    if (hudM && hudM->menuPrincipal) hudM->menuPrincipal->setActive(false);
+    if (load) load->loadingMenu();
+    if (cam) cam->setEnabled(true);
+    if (menuCam) menuCam->setEnabled(false);
+    co_await engine::seconds(10);
+    primeiraViagem();
+}
+
+// The first drive checks no unlock: the starter truck is driven whether or not it is unlocked or bought.
+void SelecaoCarro::primeiraViagem() {
+    HUDGame* hud = hudGame.get();
+    if (hud) {
+        ligarCanvas(hud->hudGeral.get());
+        mostrarSe(hud->VehicleControls.get(), true);
+    }
+    const engine::GameObject* antes = vehiclePrefab.get();
+    instanceVehicle(indexVehicle, spawnVehicleScene.get());
+    // A truck that could not be made leaves the steps that need it out; the others still run.
+    engine::GameObject* truck = vehiclePrefab.get() != antes ? vehiclePrefab.get() : nullptr;
+    if (!truck) engine::Log::error("InitializeTruckProfile: sem caminhão para a primeira viagem");
+    if (truck && gps) gps->playerReal = truck;
+    if (truck && updateHud) updateHud->updateControls(truck);
+    if (pexlo) pexlo->DestroyAd();
+    if (mod)
+        for (auto& modelo : mod->listVehicles)
+            if (modelo) modelo->setActive(false);
+    if (cam) cam->ajustarCam();
+    if (truck && updateHud && updateHud->hudf) updateHud->hudf->aceitarTrabalhoSorteado();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The dealership and the owner of the current truck: shows the selected catalogue truck as a live, rigged copy
 // on the display spot, browses the catalogue, sells trucks for game money, keeps the run's unlock flags and gates
-// the drive. Every truck copy of the game is made by instanceVehicle. The drive starts themselves come later.
+// the drive. Every truck copy of the game is made by instanceVehicle. It hosts the dealership drive; the first drive
+// of a new profile runs on profile creation's component.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -83,6 +84,8 @@ private:
     void mostrar(int index);
     bool desbloqueado() const;
     void ligarSalvarOficina();
+    // Step 2 of the first drive.
+    void primeiraViagem();
     // Adds rigging to the copy, switches it on and rigs it in a guard that logs a failure.
     void rig(engine::GameObject& copy) const;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The truck's steering rate. Only the controller that rigging hands it, what the save file calls and the value the
-// HUD slider sets and shows exist so far; applying it to the steering comes with the handling settings.
+// The truck's steering rate (the steering's limit, degrees per second). The vehicle layer's value is the source
+// of truth: each frame it is read back into `sensibilidade`.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/vehicle/VehicleController.h"
@@ -9,12 +9,13 @@ namespace game {
 
 class SensibilidadeVolante : public engine::Component {
 public:
+    float sensibilidade = 45;
     engine::Ref<engine::VehicleController> vehicle;
-    float sensibilidade = 0;
 
-    // Applies `sensibilidade` as the steering speed limit.
-    void loadSet() {}
-    void changeSensi(float value) { sensibilidade = value; }
+    // The HUD steering slider's handler.
+    void changeSensi(float value);
+    void loadSet();
+    void update() override;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@
 #include "game/mods/scene_mods.h"
 #include "game/presentation/SceneWidgets.h"
 #include "game/shell/TranslatedWidgets.h"
-#include "game/trucks/PenteNaTurbina.h"
+#include "game/trucks/DrivingPanels.h"
 #include "game/trucks/SelecaoCarro.h"
 
 namespace game {
@@ -199,7 +199,10 @@ std::vector<std::string> trucksModelNames() {
     return out;
 }
 
-std::vector<std::string> trucksSoundNames() { return {"SemiTruck", "EngineStart", "EngineFan", "Horn", "ReverseBeep"}; }
+std::vector<std::string> trucksSoundNames() {
+    return {"SemiTruck", "EngineStart", "EngineFan", "Horn", "ReverseBeep",
+            "TurboWhistle", "EngineBrake", "EngineIdle", "EngineHigh"};
+}
 
 std::vector<std::string> trucksPictureNames() { return {kPadlock}; }
 
@@ -210,8 +213,8 @@ TrucksScene buildTrucksScene(engine::Scene& scene, const PresentationScene& reco
     t.selecao->spawnPosition = buildDisplay(scene);
     t.selecao->vehicleType = truckPreset(scene);
     t.selecao->lensFlare = buildLensFlare(scene);
-    t.selecao->pente = scene.createObject("PenteNaTurbina")->addComponent<PenteNaTurbina>();
     buildTemplates(t, scene);
+    t.driving = buildDrivingPanels(scene, *t.selecao, t.templates);
     buildPanels(t, *records.canvasMenu);
     buildSelectedTruck(t);
     buildControls(t, library);

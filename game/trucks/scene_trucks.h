@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/scene_presentation.h"
+#include "game/trucks/DrivingPanels.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ struct TrucksScene {
     engine::Button* btnSaveOficina = nullptr;
     // Opens the dealership: the truck catalogue starts its import on the first press.
     engine::Button* btnConcessionaria = nullptr;
+    DrivingPanels driving;
 };
 
 // The content folder's models and sounds the trucks are made from.

@@ -1,5 +1,6 @@
 #pragma once
-// The workshop's controls. Only the four suspension slider groups the HUD binding connects exist so far.
+// The workshop's controls. Only the handling sliders exist so far: mass and sway, and the four suspension
+// slider groups the HUD binding connects.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,8 @@ namespace game {
 
 class HUDOficina : public engine::Component {
 public:
+    engine::Ref<engine::Slider> slideMass;
+    engine::Ref<engine::Slider> slideBalanco;
     std::vector<engine::Ref<engine::Slider>> slideSuspFrente, slideSuspTras, slideCambageFrente, slideCambageTras;
 };
 

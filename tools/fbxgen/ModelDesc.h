@@ -3,6 +3,7 @@
 // (left-handed, Y up, metres, Euler degrees applied Z, X, Y), box meshes and materials; bones (plain nodes),
 // skinned box meshes and animation clips keyed in the same space.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,12 +32,24 @@ struct BoxDesc {
     int material = 0;
 };
 
+// Free triangles in the node's local space (ground, road strips): one normal and UV per vertex, indices three per
+// triangle in clockwise order seen from the front.
+struct MeshDesc {
+    std::vector<engine::Vec3> positions;
+    std::vector<engine::Vec3> normals;
+    std::vector<engine::Vec2> uvs;
+    std::vector<uint32_t> indices;
+    int material = 0;
+};
+
 struct NodeDesc {
     std::string name;
     engine::Vec3 position;
     engine::Vec3 euler;
     engine::Vec3 scale{1, 1, 1};
     std::vector<BoxDesc> boxes;
+    // Written instead of the boxes when set.
+    std::shared_ptr<const MeshDesc> mesh;
     std::vector<NodeDesc> children;
 
     NodeDesc& add(NodeDesc child) {

@@ -5,7 +5,11 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace fbxgen {
 namespace {
@@ -72,6 +76,32 @@ aiMesh* boxMesh(const std::vector<BoxDesc>& boxes, const std::string& name, unsi
     return m;
 }
 
+aiMesh* freeMesh(const MeshDesc& d, const std::string& name, unsigned materialCount) {
+    auto* m = new aiMesh;
+    m->mName = name;
+    m->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
+    m->mMaterialIndex = d.material >= 0 && unsigned(d.material) < materialCount ? unsigned(d.material) : 0;
+    const unsigned vertices = unsigned(d.positions.size());
+    m->mNumVertices = vertices;
+    m->mVertices = new aiVector3D[vertices];
+    m->mNormals = new aiVector3D[vertices];
+    m->mTextureCoords[0] = new aiVector3D[vertices];
+    m->mNumUVComponents[0] = 2;
+    for (unsigned i = 0; i < vertices; ++i) {
+        m->mVertices[i] = toAssimp(d.positions[i]);
+        m->mNormals[i] = toAssimp(i < d.normals.size() ? d.normals[i] : Vec3{0, 1, 0});
+        engine::Vec2 uv = i < d.uvs.size() ? d.uvs[i] : engine::Vec2{};
+        m->mTextureCoords[0][i] = aiVector3D(uv.x, uv.y, 0);
+    }
+    m->mNumFaces = unsigned(d.indices.size() / 3);
+    m->mFaces = new aiFace[m->mNumFaces];
+    for (unsigned f = 0; f < m->mNumFaces; ++f) {
+        m->mFaces[f].mNumIndices = 3;
+        m->mFaces[f].mIndices = new unsigned[3]{d.indices[3 * f], d.indices[3 * f + 1], d.indices[3 * f + 2]};
+    }
+    return m;
+}
+
 void addBox(aiMesh& m, unsigned& v, unsigned& f, const BoxDesc& b) {
     Vec3 h = b.size * 0.5f;
     for (int axis = 0; axis < 3; ++axis)
@@ -111,11 +141,12 @@ struct Builder {
         auto* n = new aiNode(params.name);
         n->mParent = parent;
         n->mTransformation = localMatrix(params);
-        if (!params.boxes.empty()) {
+        if (params.mesh || !params.boxes.empty()) {
             // One mesh per node: the FBX writer splits a node with several meshes into same-named children.
             n->mNumMeshes = 1;
             n->mMeshes = new unsigned[1]{unsigned(meshes.size())};
-            meshes.push_back(boxMesh(params.boxes, params.name, materialCount));
+            meshes.push_back(params.mesh ? freeMesh(*params.mesh, params.name, materialCount)
+                                         : boxMesh(params.boxes, params.name, materialCount));
         }
         if (!params.children.empty()) {
             n->mNumChildren = unsigned(params.children.size());
@@ -234,6 +265,30 @@ std::unique_ptr<aiScene> buildScene(const ModelDesc& params) {
     return scene;
 }
 
+// The exporter stamps the file with the time of writing; a fixed stamp makes two runs write the same bytes.
+bool fixTimeStamp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t start = text.find("CreationTimeStamp:");
+    if (start == std::string::npos) return true;
+    const size_t end = text.find('}', start);
+    const char* fields[][2] = {{"Year: ", "2000"}, {"Month: ", "1"},  {"Day: ", "1"},        {"Hour: ", "0"},
+                               {"Minute: ", "0"},  {"Second: ", "0"}, {"Millisecond: ", "0"}};
+    std::string block = text.substr(start, end - start);
+    for (auto& f : fields) {
+        size_t at = block.find(f[0]);
+        if (at == std::string::npos) continue;
+        at += std::strlen(f[0]);
+        size_t stop = block.find_first_not_of("0123456789", at);
+        block.replace(at, stop - at, f[1]);
+    }
+    text.replace(start, end - start, block);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    return bool(out);
+}
+
 }  // namespace
 
 bool writeModel(const ModelDesc& params, const std::filesystem::path& file, std::string* error, Format format) {
@@ -245,6 +300,10 @@ bool writeModel(const ModelDesc& params, const std::filesystem::path& file, std:
     const char* id = format == Format::Fbx ? "fbxa" : "assbin";
     if (exporter.Export(scene.get(), id, file.string()) != AI_SUCCESS) {
         if (error) *error = exporter.GetErrorString();
+        return false;
+    }
+    if (format == Format::Fbx && !fixTimeStamp(file)) {
+        if (error) *error = "cannot rewrite the file's time stamp";
         return false;
     }
     return true;

@@ -63,7 +63,7 @@ std::vector<MaterialDesc> truckPalette() {
 }
 
 // The cab centred at `z`: body, deflector (the "_alpha" body material), windscreen, steering wheel, seat and
-// hood-camera pivots and both front doors.
+// hood-camera pivots and both front doors with their windows.
 NodeDesc cab(float z) {
     NodeDesc cab = node("Cabine", {0, 2.2f, z});
     cab.add(box("Lataria", {}, {2.5f, 2.2f, 2.2f}, Body));
@@ -72,8 +72,11 @@ NodeDesc cab(float z) {
     cab.add(node("Volante", {-0.55f, 0.1f, 0.7f}, {-30, 0, 0})).boxes.push_back({{}, {0.45f, 0.45f, 0.05f}, Tyre});
     cab.add(node("PivotAssento", {-0.55f, -0.4f, 0.1f}));
     cab.add(node("PivotHoodCamera", {0, 1.3f, 1.2f}));
-    cab.add(box("PortaEsquerdaFrente", {-1.27f, -0.1f, 0.2f}, {0.05f, 1.8f, 1.4f}, Body));
-    cab.add(box("PortaDireitaFrente", {1.27f, -0.1f, 0.2f}, {0.05f, 1.8f, 1.4f}, Body));
+    // The side windows ride in their doors, their tops at the door's top; open, they sink 0.6 m into it.
+    cab.add(box("PortaEsquerdaFrente", {-1.27f, -0.1f, 0.2f}, {0.05f, 1.8f, 1.4f}, Body))
+        .add(box("JanelaEsquerdaFrente", {-0.01f, 0.55f, 0}, {0.03f, 0.7f, 1.2f}, Glass));
+    cab.add(box("PortaDireitaFrente", {1.27f, -0.1f, 0.2f}, {0.05f, 1.8f, 1.4f}, Body))
+        .add(box("JanelaDireitaFrente", {0.01f, 0.55f, 0}, {0.03f, 0.7f, 1.2f}, Glass));
     return cab;
 }
 

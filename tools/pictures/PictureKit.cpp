@@ -247,6 +247,31 @@ engine::Picture ignition(int size, bool on) {
     return c.take();
 }
 
+engine::Picture smiley(int size, int mood) {
+    Canvas c(size, size);
+    const float cx = size / 2.0f, r = size * 0.46f;
+    c.circle(cx, cx, r, {250, 205, 40});
+    const float eyeY = size * 0.38f, eyeX = size * 0.17f, eyeR = size * 0.07f;
+    // Mood 3 winks: its right eye is a bar.
+    c.circle(cx - eyeX, eyeY, eyeR, {60, 40, 20});
+    if (mood == 3)
+        c.rect(int(cx + eyeX - eyeR), int(eyeY - 2), int(cx + eyeX + eyeR), int(eyeY + 2), {60, 40, 20});
+    else
+        c.circle(cx + eyeX, eyeY, eyeR, {60, 40, 20});
+    const float mouthY = size * 0.66f, half = size * 0.22f;
+    for (int x = int(cx - half); x <= int(cx + half); ++x) {
+        const float u = (x - cx) / half;  // -1 to 1 across the mouth
+        float bend = size * 0.10f * (1 - u * u);
+        if (mood == 1) bend = -bend;  // sad
+        if (mood == 4) bend = 0;      // flat
+        const int y = int(mouthY + bend);
+        c.rect(x, y - 2, x + 1, y + 2, {60, 40, 20});
+        if (mood == 2) c.rect(x, int(mouthY), x + 1, y, {150, 30, 30});  // laughing: the open mouth filled
+    }
+    if (mood == 5) c.circle(cx, mouthY, size * 0.09f, {60, 40, 20});  // surprised
+    return c.take();
+}
+
 std::vector<NamedPicture> menuPictures() {
     std::vector<NamedPicture> out;
     const Rgba truckColours[] = {{200, 40, 40}, {40, 90, 200}, {240, 180, 30}, {40, 150, 70}, {120, 60, 160}};
@@ -271,6 +296,10 @@ std::vector<NamedPicture> menuPictures() {
     out.push_back({"handbrake_on", handbrake(96, true)});
     out.push_back({"ignition_off", ignition(96, false)});
     out.push_back({"ignition_on", ignition(96, true)});
+    // The lobby: a room's free and taken places, and the chat's smileys (their index is their sprite number).
+    out.push_back({"seat_empty", avatar(64, {60, 66, 76}, {95, 100, 110})});
+    out.push_back({"seat_member", avatar(64, {40, 120, 70}, {240, 200, 60})});
+    for (int i = 0; i < 6; ++i) out.push_back({"smiley" + std::to_string(i), smiley(64, i)});
     return out;
 }
 

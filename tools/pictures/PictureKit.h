@@ -33,6 +33,8 @@ engine::Picture handbrake(int size, bool applied);
 engine::Picture ignition(int size, bool on);
 // A triangle pointing down, the wheel's pointer.
 engine::Picture pointer(int size);
+// A round face: 0 smiling, 1 sad, 2 laughing, 3 winking, 4 straight, 5 surprised.
+engine::Picture smiley(int size, int mood);
 
 // Every picture the menus use, by file name, as the generator writes them.
 struct NamedPicture {

@@ -266,6 +266,7 @@ struct GLRenderer::Impl {
 
     GLuint texture(const Texture* t) {
         if (!t || t->width() <= 0 || t->height() <= 0) return white;
+        if (t->gpu.renderTarget) return t->gpu.handle ? t->gpu.handle : white;
         if (t->gpu.handle && t->gpu.uploadedVersion == t->version()) return t->gpu.handle;
         GLuint h = t->gpu.handle;
         if (!h) glGenTextures(1, &h);
@@ -480,6 +481,58 @@ struct GLRenderer::Impl {
         ++draws;
     }
 
+    void triangle(Vec3 a, Vec3 b, Vec3 c, Color col) {
+        fxVerts.push_back({a, col, {0.5f, 0.5f}});
+        fxVerts.push_back({b, col, {0, 0}});
+        fxVerts.push_back({c, col, {1, 0}});
+    }
+
+    // A fan about `centre` from `from` turning by `angle` radians towards `towards` (unit vectors at right
+    // angles), in `steps` triangles.
+    void arc(Vec3 centre, Vec3 from, Vec3 towards, float angle, float radius, int steps, Color col) {
+        Vec3 prev = centre + from * radius;
+        for (int k = 1; k <= steps; ++k) {
+            float t = angle * float(k) / float(steps);
+            Vec3 next = centre + (from * std::cos(t) + towards * std::sin(t)) * radius;
+            triangle(centre, prev, next, col);
+            prev = next;
+        }
+    }
+
+    // Rounded joins on the outer side of each bend and rounded ends: `numCornerVertices` and `numCapVertices`
+    // vertices between the edges of the strip (none: square joins and ends, as the strip alone draws them).
+    void lineJoinsAndCaps(const LineRenderer& l, const std::vector<Vec3>& pts, Vec3 planeNormal) {
+        const float last = float(pts.size() - 1);
+        auto sideAt = [&](size_t i, Vec3 from) {
+            Vec3 dir = (pts[i + 1] - pts[i]).normalized();
+            Vec3 n = l.alignment == LineRenderer::Alignment::View ? (eye - from) : planeNormal;
+            return std::pair{dir, cross(dir, n).normalized()};
+        };
+        auto colourAt = [&](size_t i) { return math::lerp(l.startColor, l.endColor, float(i) / last); };
+        if (l.numCornerVertices > 0) {
+            for (size_t i = 1; i + 1 < pts.size(); ++i) {
+                auto [d0, s0] = sideAt(i - 1, pts[i]);
+                auto [d1, s1] = sideAt(i, pts[i]);
+                float c = std::clamp(dot(s0, s1), -1.0f, 1.0f);
+                if (c > 0.99999f) continue;  // straight on
+                // The gap opens on the side the line turns away from.
+                float outer = dot(d1, s0) > 0 ? -1.0f : 1.0f;
+                Vec3 from = s0 * outer, to = s1 * outer;
+                Vec3 towards = (to - from * c).normalized();
+                if (towards.sqrLength() < 1e-12f) towards = d0;  // turned right back
+                arc(pts[i], from, towards, std::acos(c), l.widthAt(float(i) / last) * 0.5f,
+                    l.numCornerVertices + 1, colourAt(i));
+            }
+        }
+        if (l.numCapVertices > 0) {
+            const size_t n = pts.size();
+            auto [d0, s0] = sideAt(0, pts[0]);
+            arc(pts[0], -s0, -d0, kPi, l.widthAt(0) * 0.5f, l.numCapVertices + 1, colourAt(0));
+            auto [d1, s1] = sideAt(n - 2, pts[n - 1]);
+            arc(pts[n - 1], s1, d1, kPi, l.widthAt(1) * 0.5f, l.numCapVertices + 1, colourAt(n - 1));
+        }
+    }
+
     void drawLines(Scene& scene, const Camera& cam) {
         for (LineRenderer* l : scene.findObjectsOfType<LineRenderer>()) {
             if (!l->enabled() || !cam.drawsLayer(l->gameObject().layer()) || l->positionCount() < 2) continue;
@@ -494,6 +547,7 @@ struct GLRenderer::Impl {
                 quad(a - sa, b - sb, b + sb, a + sa, math::lerp(l->startColor, l->endColor, ta),
                      math::lerp(l->startColor, l->endColor, tb));
             }
+            lineJoinsAndCaps(*l, pts, planeNormal);
             flushFx(l->sharedMaterial().get(), false);
         }
     }
@@ -523,8 +577,53 @@ struct GLRenderer::Impl {
         }
     }
 
-    // The current camera's view into the bound framebuffer of the given size.
-    void drawWorld(Scene& scene, int width, int height);
+    // The camera's view (none: only the clear) into the bound framebuffer of the given size.
+    void drawWorld(Scene& scene, Camera* cam, int width, int height);
+
+    // A camera's target texture on the GPU: its colour storage, a depth buffer and the framebuffer of both.
+    struct TargetBuffers {
+        std::weak_ptr<Texture> texture;
+        GLuint fbo = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<const Texture*, TargetBuffers> targets;
+
+    GLuint targetFramebuffer(const std::shared_ptr<Texture>& t) {
+        TargetBuffers& b = targets[t.get()];
+        if (b.texture.lock() != t) {
+            if (b.fbo) glDeleteFramebuffers(1, &b.fbo);
+            if (b.depth) glDeleteRenderbuffers(1, &b.depth);
+            b = TargetBuffers{t, 0, 0, 0, 0};
+        }
+        if (b.fbo && b.width == t->width() && b.height == t->height() && t->gpu.renderTarget) return b.fbo;
+        if (!t->gpu.handle) glGenTextures(1, &t->gpu.handle);
+        t->gpu.renderTarget = true;
+        glBindTexture(GL_TEXTURE_2D, t->gpu.handle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (!b.fbo) glGenFramebuffers(1, &b.fbo);
+        if (!b.depth) glGenRenderbuffers(1, &b.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, b.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t->width(), t->height());
+        glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->gpu.handle, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, b.depth);
+        b.width = t->width(), b.height = t->height();
+        return b.fbo;
+    }
+
+    // Every enabled camera with a target texture draws into it, with its own mask and clear.
+    void drawTargets(Scene& scene) {
+        for (Camera* c : scene.findObjectsOfType<Camera>()) {
+            const std::shared_ptr<Texture>& t = c->targetTexture;
+            if (!c->enabled() || !t || t->width() <= 0 || t->height() <= 0) continue;
+            glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer(t));
+            drawWorld(scene, c, t->width(), t->height());
+        }
+    }
 
     void drawSky(const SkyDrawing& sky, const Camera& cam, float aspect) {
         float tanY = std::tan(cam.fieldOfView * 0.5f * kDeg2Rad);
@@ -564,9 +663,8 @@ bool GLRenderer::initialize() {
     return true;
 }
 
-void GLRenderer::Impl::drawWorld(Scene& scene, int width, int height) {
+void GLRenderer::Impl::drawWorld(Scene& scene, Camera* cam, int width, int height) {
     Impl& i = *this;
-    Camera* cam = Camera::current(scene);
     std::vector<Draw> opaque, transparent;
     if (cam) {
         i.eye = cam->transform().position();
@@ -624,6 +722,8 @@ void GLRenderer::render(Scene& scene, int width, int height) {
     // Multi-sampling and render scale draw offscreen, then resolve and stretch into the window's framebuffer.
     GLint window = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    i.drawTargets(scene);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window));
     const int samples = std::min(i.settings->effectiveMsaa(), i.maxSamples);
     const float scale = i.settings->effectiveRenderScale();
     const int w = std::max(1, int(std::lround(float(width) * scale))), h = std::max(1, int(std::lround(float(height) * scale)));
@@ -632,7 +732,7 @@ void GLRenderer::render(Scene& scene, int width, int height) {
     if (resized) i.scaled.ensure(w, h, 1);
     if (samples > 1 || resized) glBindFramebuffer(GL_FRAMEBUFFER, samples > 1 ? i.multisampled.fbo : i.scaled.fbo);
 
-    i.drawWorld(scene, w, h);
+    i.drawWorld(scene, Camera::current(scene), w, h);
 
     if (samples > 1 && resized) blit(i.multisampled.fbo, w, h, i.scaled.fbo, w, h);
     if (samples > 1 || resized) blit(resized ? i.scaled.fbo : i.multisampled.fbo, w, h, GLuint(window), width, height);

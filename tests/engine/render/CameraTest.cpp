@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/image/Texture.h"
 #include "engine/render/Camera.h"
 #include "tests/common/TestWorld.h"
 
@@ -47,4 +48,56 @@ TEST(Camera, ViewportPointOfWhatItLooksAt) {
     EXPECT_GT(right.x, 0.5f);  // +X is to the right and +Y up on screen
     EXPECT_GT(right.y, 0.5f);
     EXPECT_LT(c->worldToViewportPoint({0, 2, -20}, 1.0f).z, 0.0f);
+}
+
+// A top-down orthographic camera: a point at the edge of the view lands on the viewport's edge, through the
+// point function and the projection matrix alike, whatever the camera's height.
+TEST(Camera, OrthographicEdgeOfTheViewIsTheViewportEdgeAtAnyHeight) {
+    testing_support::TestWorld world;
+    Camera* c = addCamera(world.scene(), "Top", 0);
+    c->orthographic = true;
+    c->orthographicSize = 75;
+    c->farClipPlane = 2000;
+    const float aspect = 2.0f;
+    c->transform().setRotation(Quat::euler(90, 0, 0));  // looking straight down
+    for (float height : {10.0f, 150.0f, 900.0f}) {
+        c->transform().setPosition({0, height, 0});
+        Vec3 up = c->transform().up(), right = c->transform().right();
+        struct Edge {
+            Vec3 world;
+            float x, y;
+        };
+        for (const Edge& e : {Edge{up * 75.0f, 0.5f, 1.0f}, Edge{-up * 75.0f, 0.5f, 0.0f},
+                              Edge{right * 150.0f, 1.0f, 0.5f}, Edge{-right * 150.0f, 0.0f, 0.5f}}) {
+            Vec3 v = c->worldToViewportPoint(e.world, aspect);
+            EXPECT_NEAR(v.x, e.x, 1e-4f) << height;
+            EXPECT_NEAR(v.y, e.y, 1e-4f) << height;
+            EXPECT_NEAR(v.z, height, 1e-3f);
+            Mat4 clip = c->projectionMatrix(aspect) * c->viewMatrix();
+            Vec3 ndc = clip.transformPoint(e.world);  // w stays 1 under an orthographic projection
+            EXPECT_NEAR(ndc.x * 0.5f + 0.5f, e.x, 1e-4f) << height;
+            EXPECT_NEAR(ndc.y * 0.5f + 0.5f, e.y, 1e-4f) << height;
+            EXPECT_GT(ndc.z, -1.0f);
+            EXPECT_LT(ndc.z, 1.0f);
+        }
+    }
+    // Perspective, the default, puts the same point well inside the view from high up.
+    c->orthographic = false;
+    c->transform().setPosition({0, 900, 0});
+    EXPECT_LT(c->worldToViewportPoint(c->transform().up() * 75.0f, aspect).y, 0.6f);
+}
+
+TEST(Camera, CameraWithTargetTextureNeverDrawsTheScreen) {
+    testing_support::TestWorld world;
+    Scene& s = world.scene();
+    Camera* screen = addCamera(s, "Screen", 0);
+    Camera* mini = addCamera(s, "Minimap", 50);
+    mini->targetTexture = std::make_shared<Texture>(128, 96);
+    EXPECT_EQ(Camera::current(s), screen);
+    screen->setEnabled(false);
+    EXPECT_EQ(Camera::current(s), nullptr) << "not even as the only camera";
+    world.runFrames(3);  // headless: nothing draws it, the texture keeps its size
+    EXPECT_EQ(mini->targetTexture->width(), 128);
+    EXPECT_EQ(mini->targetTexture->height(), 96);
+    EXPECT_FALSE(mini->targetTexture->gpu.renderTarget);
 }

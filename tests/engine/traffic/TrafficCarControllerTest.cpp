@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/common/TestWorld.h"
@@ -79,6 +82,44 @@ TEST(TrafficCarController, FollowerStopsBehindWithoutOverlap) {
             EXPECT_LT(obstacleRear - queued->distance(), 6.0f);
         }
     }
+}
+
+// Wheels spin by the distance driven over their radius, each rotation unit length; the steered ones point
+// straight along a straight stretch and turn into a bend.
+TEST(TrafficCarController, TurnsItsWheels) {
+    TestWorld w;
+    Scene& s = w.scene();
+    TrafficLane* first = lane(s, "First", {{0, 0, 0}, {0, 0, 60}}, 10);
+    TrafficLane* bend = lane(s, "Bend", {{0, 0, 60}, {3, 0, 70}, {10, 0, 78}, {20, 0, 84}, {40, 0, 88}}, 8);
+    first->successors = {bend};
+    GameObject* g = carObject(s, "Car");
+    auto* c = g->getComponent<TrafficCarController>();
+    GameObject* wheel = s.createObject("Wheel", g);
+    GameObject* steered = s.createObject("Steered", g);
+    c->wheels.push_back(wheel);
+    c->steeredWheels.push_back(steered);
+    c->place(*first, 10, 1);
+    w.runFor(2);
+    ASSERT_EQ(c->lane(), first);
+    Quat spin = wheel->transform().localRotation();
+    EXPECT_NEAR(spin.x * spin.x + spin.y * spin.y + spin.z * spin.z + spin.w * spin.w, 1.0f, 1e-5f);
+    float turned = 2 * std::atan2(spin.x, spin.w), expected = (c->distance() - 10) / c->wheelRadius;
+    EXPECT_NEAR(std::cos(turned), std::cos(expected), 1e-3f);
+    EXPECT_NEAR(std::sin(turned), std::sin(expected), 1e-3f);
+    Quat straight = steered->transform().localRotation();
+    EXPECT_NEAR(std::fabs(dot(straight * Vec3::right(), Vec3::right())), 1.0f, 1e-5f);
+    EXPECT_NEAR(spin.x, straight.x, 1e-5f);
+    EXPECT_NEAR(spin.w, straight.w, 1e-5f);
+    float most = 0;
+    // Stopped short of the bend's dead end, where the car leaves the traffic.
+    for (int i = 0; i < 64 * 20 && !(c->lane() == bend && c->distance() > bend->length() - 8); ++i) {
+        w.runFrames(1);
+        if (c->lane() == bend) most = std::min(most, (steered->transform().localRotation() * Vec3::right()).z);
+        EXPECT_NEAR((wheel->transform().localRotation() * Vec3::right()).z, 0.0f, 1e-5f);
+    }
+    ASSERT_EQ(c->lane(), bend);
+    // Turning towards +X, the axle's right end swings back.
+    EXPECT_LT(most, -0.05f);
 }
 
 // Two approaches into one junction whose connectors cross: both cars get through, one after the other.

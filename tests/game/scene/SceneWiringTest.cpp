@@ -3,7 +3,11 @@
 
 #include <algorithm>
 
+#include "engine/net/client/NetClient.h"
+#include "engine/net/client/PoseSync.h"
 #include "game/freight/Guincho.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/lobby/SelectTruckSystem.h"
 #include "game/freight/HUDFretes.h"
 #include "game/mods/LoadReboque.h"
 #include "game/mods/ModMapSystem.h"
@@ -162,4 +166,28 @@ TEST(SceneLabels, LabelsOnAHiddenPanelCatchUpWhenItOpens) {
     g.object("CanvasMenu/CreateProfile").setActive(true);
     EXPECT_EQ(g.text("CanvasMenu/CreateProfile/InputNome/Placeholder"), "Driver");
     EXPECT_EQ(g.text("CanvasMenu/CreateProfile/Titulo"), "Create profile");
+}
+
+TEST(SceneWiring, TheLobbyGetsTheClientItsButtonsAndTheTruckTemplate) {
+    game_test::Game g;
+    g.launch();
+    auto* client = g.world.engine().service<engine::net::NetClient>();
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->settings().address, "127.0.0.1");
+    auto* select = g.one<SelectTruckSystem>();
+    ASSERT_TRUE(select);
+    EXPECT_EQ(select->hud.get(), g.one<HUDGame>());
+    EXPECT_EQ(select->camVehicle.get(), g.one<camera>());
+    EXPECT_EQ(select->menuCameraMovement.get(), g.one<MenuCamera>());
+    EXPECT_TRUE(g.object("CanvasMenu/MenuConcessionaria/BtnCaminhaoOnline").getComponent<engine::Button>());
+    // The main menu's button opens the lobby canvas.
+    EXPECT_FALSE(g.object("canvasMultiplayer").activeSelf());
+    g.object("CanvasMenu/MenuPrincipal/BtnMultiplayer").getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_TRUE(g.object("canvasMultiplayer").activeSelf());
+    // The template is the client's by its object name: a room lets the client make a copy of it.
+    EXPECT_EQ(select->vehicle->name(), "CaminhaoOnline");
+    EXPECT_TRUE(select->vehicle->find("pivot"));
+    EXPECT_TRUE(select->vehicle->find("Cabine")) << "the built-in truck model is its body";
+    EXPECT_TRUE(select->vehicle->getComponent<engine::VehicleController>());
+    EXPECT_TRUE(select->vehicle->getComponent<engine::net::PoseSync>());
 }

@@ -249,12 +249,17 @@ TEST(CreateProfile, CreatingCallsTheFirstDriveInOrderAndSavesThePlayerRecord) {
 
     std::vector<std::string> calls;
     for (auto& line : w.log().lines())
-        for (const char* call : {"[stub] NewMapActivate.ativarMap1", "[stub] SelecaoCarro.InitializeTruckProfile",
-                                 "Mods não disponíveis", "Perfil salvo com sucesso"})
+        for (const char* call : {"[stub] NewMapActivate.ativarMap1", "Mods não disponíveis", "Perfil salvo com sucesso"})
             if (line.text == call) calls.push_back(call);
-    EXPECT_EQ(calls, (std::vector<std::string>{"[stub] NewMapActivate.ativarMap1",
-                                               "[stub] SelecaoCarro.InitializeTruckProfile", "Mods não disponíveis",
+    EXPECT_EQ(calls, (std::vector<std::string>{"[stub] NewMapActivate.ativarMap1", "Mods não disponíveis",
                                                "Perfil salvo com sucesso"}));
+    // The first drive runs on the profile's own component and makes its truck 10 s later: here the catalogue
+    // is empty, so it logs that it has none and finishes.
+    EXPECT_EQ(w.profile->runningSequences(), 1);
+    EXPECT_FALSE(w.log().contains("InitializeTruckProfile: sem caminhão para a primeira viagem"));
+    w.runFor(10.1);
+    EXPECT_EQ(w.profile->runningSequences(), 0);
+    EXPECT_TRUE(w.log().contains("InitializeTruckProfile: sem caminhão para a primeira viagem"));
     EXPECT_TRUE(w.newMap->isMap1);
     EXPECT_TRUE(w.profile->profileCreate);
     // With no truck card picked the first drive keeps the scene's index.

@@ -166,9 +166,10 @@ TEST(Data, ReadingKeepsWhatTheFileLacksAndIgnoresWhatTheRecordLacks) {
     const Case cases[] = {
         {"no isComprado, new copy", R"({"peso": 4500})", 0, 0, 4500},
         {"no isComprado, bought before", R"({"peso": 4500})", 1, 1, 4500},
-        {"unknown members", R"({"naoExiste": [1, 2], "isComprado": 1, "outro": {"x": 1}})", 0, 1, 0},
-        {"a member of another type", R"({"peso": "pesado", "isComprado": true})", 0, 0, 0},
-        {"numbers beyond a float", R"({"peso": 1e39, "steeringAngle": -1e300})", 0, 0, 0},
+        // Without a readable "peso" the mass stays the truck's own 4000 kg.
+        {"unknown members", R"({"naoExiste": [1, 2], "isComprado": 1, "outro": {"x": 1}})", 0, 1, 4000},
+        {"a member of another type", R"({"peso": "pesado", "isComprado": true})", 0, 0, 4000},
+        {"numbers beyond a float", R"({"peso": 1e39, "steeringAngle": -1e300})", 0, 0, 4000},
     };
     for (const Case& c : cases) {
         DataWorld w;
@@ -485,3 +486,26 @@ TEST(Data, LookUpsFollowTheirActiveRulesAndWarnAboutMissingParts) {
 }
 
 }  // namespace
+
+TEST(Data, ATruckNamedLikeTheDriverCopyKeepsNoSaveFileAndTheClothesFileKeepsTheClothes) {
+    DataWorld w;
+    w.start();
+    const std::string clothes = "{\n    \"IndexBone\": 2\n}";
+    w.write("Player(Clone)", clothes);
+    Truck t = w.truck("Player(Clone)", false);
+    t.data->clothesFileName = "Player(Clone)_save.txt";
+    t.data->pegarScripts();
+    w.world.runFor(2);
+    t.data->Save();
+    EXPECT_EQ(w.read("Player(Clone)"), clothes);
+    EXPECT_TRUE(t.data->path.empty());
+    EXPECT_EQ(w.count("would save into the driver's clothes file"), 1);
+    EXPECT_EQ(w.count(kNaoEncontrado), 0);
+    EXPECT_EQ(w.count(kCarregados), 0);
+    // Another truck is saved as before.
+    Truck other = w.truck("Outro", false);
+    other.data->clothesFileName = "Player(Clone)_save.txt";
+    other.data->pegarScripts();
+    w.world.runFor(0.6);
+    EXPECT_TRUE(fs::exists(w.file("Outro")));
+}
