@@ -8,6 +8,7 @@
 #include "apps/game/testscenes/SettingsScene.h"
 #include "apps/game/testscenes/SkyScene.h"
 #include "apps/game/testscenes/ShowroomScene.h"
+#include "apps/game/testscenes/MenuCamerasScene.h"
 #include "apps/game/testscenes/WidgetsScene.h"
 #include "apps/game/testscenes/TrafficScene.h"
 #include "apps/game/testscenes/WorldScene.h"
@@ -27,6 +28,7 @@ const TestScene kTestScenes[] = {
     {"sky-storm", buildSkyStormScene},
     {"traffic", buildTrafficScene},
     {"settings", buildSettingsTestScene},
+    {"menucameras", buildMenuCamerasScene},
     {"world", buildWorldScene},
 };
 }  // namespace

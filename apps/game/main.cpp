@@ -22,9 +22,13 @@ namespace {
 constexpr float kFixedFrameTime = 1.0f / 64.0f;
 const auto processStart = std::chrono::steady_clock::now();
 
-engine::Engine::SceneBuilder sceneBuilder(const GameOptions& options) {
-    if (!options.testScene) return game::buildGameScene;
-    return findTestScene(*options.testScene)->build;
+// The game's scene is build index 0, which its reload button loads again; a test scene runs by its builder.
+void loadFirstScene(engine::Engine& engine, const GameOptions& options) {
+    engine.addScene(0, game::buildGameScene);
+    if (options.testScene)
+        engine.loadScene(findTestScene(*options.testScene)->build);
+    else
+        engine.loadSceneByIndex(0);
 }
 
 // Start-up figures of a headless game run: wall time from the start of the process to the first frame of
@@ -59,7 +63,7 @@ int runHeadless(const GameOptions& options) {
     engine::Engine engine;
     engine.setService<engine::AudioDevice>(std::make_unique<engine::SilentAudioDevice>(engine));  // no sound card
     game::installServices(engine, options.dataDir);
-    engine.loadScene(sceneBuilder(options));
+    loadFirstScene(engine, options);
     engine::HeadlessRunner runner(engine, kFixedFrameTime);
     StartupReport report(!options.testScene);
     const long frames = options.seconds ? long(std::ceil(*options.seconds / kFixedFrameTime - 1e-9)) : -1;
@@ -81,7 +85,7 @@ int runWindowed(const GameOptions& options) {
     auto world = std::make_unique<engine::GLRenderer>();
     if (!window.open({options.width, options.height, "Truck Game"}, std::move(world))) return 1;
     engine::DeviceFacts::of(engine).videoMemoryMB = window.videoMemoryMB();
-    engine.loadScene(sceneBuilder(options));
+    loadFirstScene(engine, options);
     const engine::RenderSettings& quality = engine::RenderSettings::of(engine);
     engine::FramePacer pacer = engine::FramePacer::system();
 

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 Engine::Engine() = default;
@@ -12,6 +14,25 @@ Engine::~Engine() {
 
 void Engine::loadScene(SceneBuilder builder) {
     builder_ = std::move(builder);
+    sceneIndex_ = -1;
+    pendingIndex_.reset();
+    buildScene();
+}
+
+void Engine::addScene(int index, SceneBuilder builder) { indexed_[index] = std::move(builder); }
+
+void Engine::loadSceneByIndex(int index) {
+    auto it = indexed_.find(index);
+    if (it == indexed_.end()) {
+        Log::error("No scene with build index ", index);
+        return;
+    }
+    if (scene_) {
+        pendingIndex_ = index;
+        return;
+    }
+    builder_ = it->second;
+    sceneIndex_ = index;
     buildScene();
 }
 
@@ -66,7 +87,12 @@ void Engine::step(float deltaTime) {
     s.runEndOfFrame();
     input_.endFrame();
 
-    if (reloadRequested_) {
+    if (pendingIndex_ || reloadRequested_) {
+        if (pendingIndex_) {
+            builder_ = indexed_[*pendingIndex_];
+            sceneIndex_ = *pendingIndex_;
+        }
+        pendingIndex_.reset();
         reloadRequested_ = false;
         buildScene();
     }

@@ -5,6 +5,7 @@
 // update, timed sequences and delayed calls, animation systems, lateUpdate, late-frame systems, end-of-frame destruction.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,14 @@ public:
     // Throws the scene away at the end of this frame and builds it again from its builder.
     void reloadScene() { reloadRequested_ = true; }
 
+    // Scenes by build index, registered before use (the game's scene is 0). Loading one by its index builds that
+    // scene at once when none runs yet, otherwise at the end of this frame in place of the running one (the
+    // running index included: a restart); an index never registered is logged and changes nothing.
+    void addScene(int index, SceneBuilder builder);
+    void loadSceneByIndex(int index);
+    // The build index of the running scene; -1 for one given by its builder alone.
+    int sceneIndex() const { return sceneIndex_; }
+
     void step(float deltaTime);
     void notifyApplicationPause(bool paused);
     void notifyApplicationQuit();
@@ -81,6 +90,9 @@ private:
     MainThreadQueue queue_;
     std::unique_ptr<Scene> scene_;
     SceneBuilder builder_;
+    std::unordered_map<int, SceneBuilder> indexed_;
+    int sceneIndex_ = -1;
+    std::optional<int> pendingIndex_;
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<std::type_index> serviceOrder_;
     double fixedAccumulator_ = 0;

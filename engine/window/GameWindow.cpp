@@ -116,6 +116,7 @@ bool GameWindow::pollEvents(Engine& engine) {
         impl_->pause.handle(e, engine);
         impl_->input.handle(e, engine, size.x, size.y, pixelsPerPoint);
     }
+    impl_->input.endEvents(engine);
     return open;
 }
 

@@ -55,6 +55,32 @@ int SdlInput::fingerFor(SDL_FingerID id) {
     }
 }
 
+void SdlInput::queuePinch(Vec2 pointer, float notches) {
+    if (notches == 0) return;
+    if (pinch_ == Pinch::Idle && pinchQueued_ == 0) pinchCentre_ = pointer;
+    pinchQueued_ += notches;
+}
+
+void SdlInput::endEvents(Engine& engine) {
+    Input& input = engine.input();
+    if (pinch_ == Pinch::Idle) {
+        if (pinchQueued_ == 0) return;
+        pinchNotches_ = pinchQueued_;
+        pinchQueued_ = 0;
+        const Vec2 side{kPinchHalfSpread, 0};
+        input.touchDown(kPinchFingerA, pinchCentre_ - side);
+        input.touchDown(kPinchFingerB, pinchCentre_ + side);
+        pinch_ = Pinch::Down;
+        return;
+    }
+    // Spread (or drawn together) in the frame after the fingers went down, lifted where they are in the next.
+    const Vec2 half{kPinchHalfSpread + pinchNotches_ * kPinchPerNotch * 0.5f, 0};
+    auto step = pinch_ == Pinch::Down ? &Input::touchMove : &Input::touchUp;
+    (input.*step)(kPinchFingerA, pinchCentre_ - half);
+    (input.*step)(kPinchFingerB, pinchCentre_ + half);
+    pinch_ = pinch_ == Pinch::Down ? Pinch::Moved : Pinch::Idle;
+}
+
 void SdlInput::handle(const SDL_Event& e, Engine& engine, float width, float height, float pixelsPerPoint) {
     Input& input = engine.input();
     EventSystem& ui = engine.scene().system<EventSystem>();
@@ -87,9 +113,19 @@ void SdlInput::handle(const SDL_Event& e, Engine& engine, float width, float hei
             break;
         }
         case SDL_MOUSEWHEEL: {
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            ui.scroll(mouseAt(x, y), -float(e.wheel.y) * 40.0f);
+            // Where the last motion event put the pointer.
+            const Vec2 p = input.mousePosition();
+            if (ui.raycast(p))
+                ui.scroll(p, -float(e.wheel.y) * 40.0f);
+            else
+                queuePinch(p, e.wheel.preciseY);
+            break;
+        }
+        case SDL_MULTIGESTURE: {
+            // A touch screen's own fingers already pinch; only an indirect device (a trackpad) needs the stand-in.
+            if (SDL_GetTouchDeviceType(e.mgesture.touchId) == SDL_TOUCH_DEVICE_DIRECT) break;
+            const Vec2 p = input.mousePosition();
+            if (!ui.raycast(p)) queuePinch(p, e.mgesture.dDist * kNotchesPerTrackpadPinch);
             break;
         }
         case SDL_FINGERDOWN:

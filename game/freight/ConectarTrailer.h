@@ -1,8 +1,10 @@
 #pragma once
-// The truck-side hitch on the fifth wheel. Only the two references that rigging sets exist so far.
+// The truck-side hitch on the fifth wheel. Only the two references that rigging sets and the coupling button the
+// HUD binding hands it exist so far.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/vehicle/VehicleController.h"
 
 namespace game {
@@ -12,6 +14,8 @@ public:
     engine::Ref<engine::VehicleController> caminhao;
     // The fifth wheel, whose transform the trailer's kingpin meets.
     engine::Ref<engine::GameObject> attachmentPoinTruck;
+    // Hitches and unhitches.
+    engine::Ref<engine::Button> engate;
 };
 
 }  // namespace game

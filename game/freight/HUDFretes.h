@@ -32,6 +32,9 @@ public:
                                         engine::GameObject* card, engine::GameObject* menuPai);
     // The picture in a file, or none (a missing file is logged).
     std::shared_ptr<engine::Sprite> CarregarImagemPreview(const std::string& caminho);
+    // The cargo job cards of the bound truck. Only counted so far: the offers come with the freight jobs.
+    void searchCargas() { ++buscasCargas; }
+    int buscasCargas = 0;
 
 private:
     engine::GameObject* cartaoReboque(const std::string& cargaName, std::shared_ptr<engine::Sprite> picture,

@@ -1,5 +1,7 @@
 #include "game/presentation/SceneWidgets.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -84,6 +86,25 @@ engine::InputField* inputField(GameObject& parent, const std::string& name, Vec2
     field->placeholder = hint;
     field->textComponent = text;
     return field;
+}
+
+engine::Slider* slider(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, float min, float max,
+                       float value) {
+    GameObject* track = panel(parent, name, position, size, Color(0.10f, 0.12f, 0.16f, 0.85f));
+    GameObject* fill = panel(*track, "Fill", {0, 0}, {0, 0}, Color(0.25f, 0.60f, 0.95f, 1));
+    fill->getComponent<engine::RectTransform>()->stretch();
+    fill->getComponent<engine::Image>()->raycastTarget = false;
+    GameObject* handle = panel(*track, "Handle", {0, 0}, {size.y * 1.4f, size.y * 1.4f}, Color::white());
+    handle->getComponent<engine::Image>()->raycastTarget = false;
+    auto* s = track->addComponent<engine::Slider>();
+    s->fillRect = fill->getComponent<engine::RectTransform>();
+    s->handleRect = handle->getComponent<engine::RectTransform>();
+    // The default range is 0 to 1: widened first, so the lower bound never passes the upper one.
+    s->setMaxValue(std::max(max, s->maxValue()));
+    s->setMinValue(min);
+    s->setMaxValue(max);
+    s->setValueWithoutNotify(value);
+    return s;
 }
 
 GameObject* list(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,

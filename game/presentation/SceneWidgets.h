@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace game::widgets {
@@ -43,6 +44,10 @@ engine::Image* image(engine::GameObject& parent, const std::string& name, engine
                      std::shared_ptr<engine::Sprite> sprite = nullptr);
 engine::InputField* inputField(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                                engine::Vec2 size, const std::string& placeholder);
+
+// A slider from `min` to `max` at `value`: a dark track with a fill growing from the left and a round handle.
+engine::Slider* slider(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                       float min, float max, float value);
 
 // A translucent panel whose children its layout lines up along `axis`, 8 units apart (card lists).
 engine::GameObject* list(engine::GameObject& parent, const std::string& name, engine::Vec2 position,

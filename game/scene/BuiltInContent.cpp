@@ -6,6 +6,7 @@
 #include "game/lobby/scene_lobby.h"
 #include "game/mods/scene_mods.h"
 #include "game/presentation/WorldContent.h"
+#include "game/presentation/scene_presentation.h"
 #include "game/shell/scene_shell.h"
 #include "game/trucks/scene_trucks.h"
 
@@ -29,6 +30,7 @@ void loadBuiltInContent(engine::Engine& engine, const std::optional<std::filesys
     for (auto& name : WorldContent::modelNames()) models.push_back(std::move(name));
     std::vector<std::string> pictures = shellPictureNames();
     for (auto& name : trucksPictureNames()) pictures.push_back(std::move(name));
+    for (const auto& name : presentationPictureNames()) pictures.push_back(name);
     for (auto& name : lobbyPictureNames()) pictures.push_back(std::move(name));
     auto incomplete = [](const std::string& file, const std::string& error) {
         engine::Log::error("content folder incomplete, run the build again: ", file, " (", error, ")");

@@ -1,5 +1,9 @@
 #include "game/scene/SceneWiring.h"
 
+#include <iterator>
+#include <vector>
+
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/traffic/TrafficSpawner.h"
@@ -20,6 +24,7 @@
 #include "game/presentation/HudMenu.h"
 #include "game/presentation/ControlesCaminhao.h"
 #include "game/presentation/MenuCamera.h"
+#include "game/presentation/MenuCameraOrbit.h"
 #include "game/presentation/NewMapActivate.h"
 #include "game/presentation/QualityMenu.h"
 #include "game/presentation/UpdateHud.h"
@@ -36,9 +41,9 @@ namespace game {
 
 namespace {
 
-// The menu camera's place and aim, from the dealership's display spot (metres): in front of the truck and to
-// its left, above the cab.
-constexpr engine::Vec3 kVistaConcessionaria{-9.0f, 3.8f, 11.0f};
+// The menu camera's two poses, from the dealership's display spot (metres), until the built-in worlds give map
+// 1's: in front of the truck and to its left, above the cab, and from behind on its right; both aim at the cab.
+constexpr engine::Vec3 kVistaConcessionaria[] = {{-9.0f, 3.8f, 11.0f}, {8.0f, 3.0f, -10.0f}};
 constexpr engine::Vec3 kAlvoConcessionaria{0, 1.2f, 0};
 
 // The interface record gathers the dealership's widgets for every subsystem.
@@ -61,6 +66,36 @@ void wireRecords(const SceneParts& p) {
     hud.btnSaveOficina = p.trucks.btnSaveOficina;
     hud.menuGarage = p.trucks.menuGarage;
     hud.quality = p.settings.quality;
+}
+
+// The HUD binding builds the bound truck's cargo cards in the job menus; the orbit camera turns round the
+// dealership display spot.
+void wirePresentation(const SceneParts& p) {
+    p.records.updateHud->hudf = p.freight.fretes;
+    p.records.orbit->target = p.trucks.selecao->spawnPosition;
+}
+
+// The driving HUD is the drive starts' canvas: the interface's touch area, readouts and camera, door, window,
+// pivot and service controls move onto it in their places, and its steering-rate slider replaces the interface's own,
+// which is hidden with its caption.
+void joinDrivingHud(HUDGame& hud, const DrivingPanels& driving) {
+    engine::GameObject* own = hud.hudGeral.get();
+    engine::GameObject* canvas = driving.hudGeral;
+    if (!canvas || own == canvas) return;
+    if (own) {
+        std::vector<engine::GameObject*> moved;
+        for (size_t i = 0; i < own->childCount(); ++i) moved.push_back(own->child(i));
+        for (engine::GameObject* child : moved) {
+            child->setParent(canvas, false);
+            if (child->name() == "TxtSensibilidade") child->setActive(false);
+        }
+        // Left holding only the driving camera's touch-area marker; "HudGeral" names the one driving canvas.
+        own->setName("TouchAreaCamera");
+    }
+    hud.hudGeral = canvas;
+    if (!driving.sliderSensiVolante) return;
+    if (hud.sliderSensiVolante) hud.sliderSensiVolante->gameObject().setActive(false);
+    hud.sliderSensiVolante = driving.sliderSensiVolante;
 }
 
 // The shell: the records it routes the start-up through, the language menu it fills, the map switch a new
@@ -93,7 +128,7 @@ void wireDealership(const SceneParts& p) {
     selecao.menuCam = p.records.menuCam;
     selecao.modReboque = p.mods.reboques;
     if (p.records.hudGame) {
-        p.records.hudGame->hudGeral = p.trucks.driving.hudGeral;
+        joinDrivingHud(*p.records.hudGame, p.trucks.driving);
         p.records.hudGame->VehicleControls = p.trucks.driving.VehicleControls;
     }
     if (p.records.updateHud) {
@@ -101,11 +136,17 @@ void wireDealership(const SceneParts& p) {
         p.records.updateHud->hudf = p.freight.fretes;
     }
     if (p.trucks.saldo) p.shell.dinheiro->dinheiroTXT.push_back(p.trucks.saldo);
-    if (p.records.mainCamera && selecao.spawnPosition) {
-        const engine::Vec3 spot = selecao.spawnPosition->transform().position();
-        p.records.mainCamera->transform().setPosition(spot + kVistaConcessionaria);
-        p.records.mainCamera->transform().lookAt(spot + kAlvoConcessionaria);
+    if (!selecao.spawnPosition) return;
+    const engine::Vec3 spot = selecao.spawnPosition->transform().position();
+    for (size_t i = 0; i < p.records.menuPoses.size() && i < std::size(kVistaConcessionaria); ++i) {
+        engine::Transform& pose = p.records.menuPoses[i]->transform();
+        pose.setPosition(spot + kVistaConcessionaria[i]);
+        pose.lookAt(spot + kAlvoConcessionaria);
     }
+    // Where the tour starts, so the first fade shows the display spot.
+    engine::Transform& view = p.records.menuCam->transform();
+    view.setPosition(spot + kVistaConcessionaria[0]);
+    view.lookAt(spot + kAlvoConcessionaria);
 }
 
 // The catalogues: the built-in trucks, the records and the language for their menus and progress, the dealership's card list they
@@ -179,12 +220,14 @@ void wireServices(engine::Engine& engine) {
 
 void wireScene(const SceneParts& p) {
     wireRecords(p);
+    wirePresentation(p);
     wireShell(p);
     wireDealership(p);
     wireCatalogues(p);
     wireWorld(p);
-    // The built-in worlds, the driving camera and the vehicle input add theirs as they join the scene.
+    // The vehicle input adds its own as it joins the scene.
     SettingsTargets targets;
+    targets.camera = p.records.cam->cam.get();
     targets.spawner = p.world.spawner;
     wireSettings(p.settings, targets);
     wireLobby(p);

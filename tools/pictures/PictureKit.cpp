@@ -219,6 +219,34 @@ engine::Picture dot(int size) {
     return c.take();
 }
 
+engine::Picture handbrake(int size, bool applied) {
+    Canvas c(size, size);
+    const Rgba mark = applied ? Rgba{230, 50, 40} : Rgba{150, 155, 165};
+    const float m = size / 2.0f;
+    c.circle(m, m, size * 0.48f, mark);
+    c.circle(m, m, size * 0.40f, {0, 0, 0, 0});
+    c.circle(m, m, size * 0.40f, {25, 28, 34});
+    // A "P": the stem, and a bowl cut out of a disc.
+    c.rect(int(size * 0.36f), int(size * 0.24f), int(size * 0.46f), int(size * 0.76f), mark);
+    c.circle(size * 0.52f, size * 0.38f, size * 0.15f, mark);
+    c.circle(size * 0.52f, size * 0.38f, size * 0.06f, {25, 28, 34});
+    c.rect(int(size * 0.46f), int(size * 0.32f), int(size * 0.52f), int(size * 0.44f), {25, 28, 34});
+    return c.take();
+}
+
+engine::Picture ignition(int size, bool on) {
+    Canvas c(size, size);
+    const Rgba mark = on ? Rgba{60, 200, 90} : Rgba{150, 155, 165}, back{25, 28, 34};
+    const float m = size / 2.0f;
+    c.circle(m, m, size * 0.48f, back);
+    // The power sign: a ring open at the top with a bar through the gap.
+    c.circle(m, m * 1.08f, size * 0.32f, mark);
+    c.circle(m, m * 1.08f, size * 0.22f, back);
+    c.rect(int(m - size * 0.12f), int(size * 0.12f), int(m + size * 0.12f), int(size * 0.45f), back);
+    c.rect(int(m - size * 0.05f), int(size * 0.14f), int(m + size * 0.05f), int(size * 0.52f), mark);
+    return c.take();
+}
+
 engine::Picture smiley(int size, int mood) {
     Canvas c(size, size);
     const float cx = size / 2.0f, r = size * 0.46f;
@@ -263,6 +291,11 @@ std::vector<NamedPicture> menuPictures() {
     out.push_back({"pointer", pointer(64)});
     out.push_back({"dot", dot(32)});
     out.push_back({"padlock", padlock(128)});
+    // The driving HUD's handbrake and ignition indicators, each released or off first.
+    out.push_back({"handbrake_off", handbrake(96, false)});
+    out.push_back({"handbrake_on", handbrake(96, true)});
+    out.push_back({"ignition_off", ignition(96, false)});
+    out.push_back({"ignition_on", ignition(96, true)});
     // The lobby: a room's free and taken places, and the chat's smileys (their index is their sprite number).
     out.push_back({"seat_empty", avatar(64, {60, 66, 76}, {95, 100, 110})});
     out.push_back({"seat_member", avatar(64, {40, 120, 70}, {240, 200, 60})});

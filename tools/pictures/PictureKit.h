@@ -28,6 +28,9 @@ engine::Picture wheel(int size, int slots);
 engine::Picture dot(int size);
 // A closed padlock on a transparent ground: the dealership's mark of a locked truck.
 engine::Picture padlock(int size);
+// The handbrake indicator, a "P" in a ring, red when applied; the ignition indicator, a power sign, green when on.
+engine::Picture handbrake(int size, bool applied);
+engine::Picture ignition(int size, bool on);
 // A triangle pointing down, the wheel's pointer.
 engine::Picture pointer(int size);
 // A round face: 0 smiling, 1 sad, 2 laughing, 3 winking, 4 straight, 5 surprised.

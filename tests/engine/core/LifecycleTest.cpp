@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "tests/common/TestWorld.h"
@@ -198,4 +200,63 @@ TEST(Lifecycle, MainThreadQueueRunsPostedWorkInTheNextFrame) {
     EXPECT_EQ(ran, 0);
     w.runFrames(1);
     EXPECT_EQ(ran, 1);
+}
+
+// Scenes by build index: the builders by number, a load taking effect after the frame that asked for it.
+TEST(Lifecycle, LoadingABuildIndexSwapsTheSceneAfterTheFrame) {
+    struct Asker : Component {
+        int index = 0;
+        bool asked = false;
+        void update() override {
+            if (!asked) engine().loadSceneByIndex(index);
+            asked = true;
+        }
+    };
+    TestWorld w;
+    std::vector<std::string> built;
+    w.engine().addScene(0, [&](Scene& s) {
+        built.push_back("menu");
+        s.createObject("menu");
+    });
+    w.engine().addScene(3, [&](Scene& s) {
+        built.push_back("road");
+        s.createObject("road");
+    });
+    w.engine().loadSceneByIndex(0);
+    EXPECT_TRUE(built.empty());
+    w.runFrames(1);
+    ASSERT_EQ(built, (std::vector<std::string>{"menu"}));
+    EXPECT_EQ(w.engine().sceneIndex(), 0);
+    auto* asker = w.scene().find("menu")->addComponent<Asker>();
+    asker->index = 3;
+    Ref<Asker> old(asker);
+    w.runFrames(1);
+    EXPECT_EQ(built, (std::vector<std::string>{"menu", "road"}));
+    EXPECT_FALSE(old);
+    EXPECT_EQ(w.engine().sceneIndex(), 3);
+    ASSERT_NE(w.scene().find("road"), nullptr);
+
+    // The running index again starts that scene anew; an index never registered changes nothing.
+    w.scene().find("road")->addComponent<Asker>()->index = 3;
+    w.runFrames(1);
+    EXPECT_EQ(built, (std::vector<std::string>{"menu", "road", "road"}));
+    w.engine().loadSceneByIndex(7);
+    w.runFrames(1);
+    EXPECT_TRUE(w.log().contains("No scene with build index 7"));
+    EXPECT_EQ(built.size(), 3u);
+    EXPECT_EQ(w.engine().sceneIndex(), 3);
+}
+
+TEST(Lifecycle, WithNoSceneYetABuildIndexLoadsAtOnceAndABuilderLoadHasNoIndex) {
+    Engine e;
+    e.addScene(0, [](Scene& s) { s.createObject("zero"); });
+    e.loadSceneByIndex(0);
+    EXPECT_NE(e.scene().find("zero"), nullptr);
+    EXPECT_EQ(e.sceneIndex(), 0);
+    // A scene loaded by its builder replaces a load of an index still waiting for the end of the frame.
+    e.loadSceneByIndex(0);
+    e.loadScene([](Scene& s) { s.createObject("own"); });
+    EXPECT_EQ(e.sceneIndex(), -1);
+    e.step(0.02f);
+    EXPECT_NE(e.scene().find("own"), nullptr);
 }

@@ -13,6 +13,9 @@
 #include "game/mods/DadosCaminhao.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HUDGame.h"
+#include "game/presentation/Mensagem.h"
+#include "game/presentation/UpdateHud.h"
+#include "game/presentation/camera.h"
 #include "game/shell/Dinheiro.h"
 #include "game/shell/PexloManager.h"
 #include "game/trucks/Data.h"
@@ -106,6 +109,18 @@ struct Dealership {
         return lockedView;
     }
     int count(const std::string& text) { return g.world.log().count(text); }
+    // A message pop-up: the top-level copies of the message template showing `text`.
+    int popups(const std::string& text) {
+        int n = 0;
+        for (size_t i = 0; i < g.world.scene().rootCount(); ++i)
+            if (auto* m = g.world.scene().root(i)->getComponent<game::Mensagem>()) n += m->mensagem == text;
+        return n;
+    }
+    // What a case says it shows: a pop-up's text after "[mensagem] ", otherwise a log line.
+    int shows(const std::string& what) {
+        const std::string popup = "[mensagem] ";
+        return what.rfind(popup, 0) == 0 ? popups(what.substr(popup.size())) : count(what);
+    }
 };
 
 const std::vector<Modelo> kTres = {{"Leve", true, 60000}, {"Medio", true, 95000}, {"Pesado", true, 150000}};
@@ -196,7 +211,7 @@ TEST(SelecaoCarro, BuyingTakesThePriceOnlyWhenThePurchaseIsRecorded) {
         EXPECT_EQ(d.dinheiro->dinheiro, c.saldoDepois) << c.name;
         EXPECT_EQ(d.selecao->isDesbloqueado[0], c.comprado) << c.name;
         EXPECT_EQ(d.locked(), !c.comprado) << c.name;
-        EXPECT_GE(d.count(c.log), 1) << c.name;
+        EXPECT_GE(d.shows(c.log), 1) << c.name;
         if (d.data()) {
             EXPECT_EQ(d.data()->isComprado, c.comprado ? 1 : 0) << c.name;
         }
@@ -301,7 +316,7 @@ TEST(SelecaoCarro, DrivingALockedTruckOnlyShowsTheMessage) {
     d.open(kTres);
     ASSERT_TRUE(d.locked());
     d.selecao->driveVehicle();
-    EXPECT_EQ(d.count("[mensagem] Desbloqueie ou Compre"), 1);
+    EXPECT_EQ(d.popups("Desbloqueie ou Compre"), 1);
     EXPECT_EQ(d.count("[stub] SelecaoCarro.spawnModScene"), 0);
     for (auto& modelo : d.mod->listVehicles) EXPECT_TRUE(modelo->activeSelf());
     d.press("BtnComprar");
@@ -339,7 +354,12 @@ TEST(SelecaoCarro, ACardPressBindsTheHudToTheNewTruckBeforeTheRefresh) {
     ASSERT_TRUE(card);
     card->onPointerClick({});
     EXPECT_EQ(d.selecao->indexVehicle, 2);
-    EXPECT_EQ(d.count("[stub] UpdateHud.updateControls Pesado"), 1);
+    // The binding now drives the new truck's controller and its camera pivot.
+    auto* bound = d.g.one<game::UpdateHud>();
+    ASSERT_EQ(d.selecao->vehiclePrefab->name(), "Pesado");
+    EXPECT_EQ(bound->vh.get(), d.selecao->vehiclePrefab->getComponent<engine::VehicleController>());
+    ASSERT_TRUE(bound->cam->target);
+    EXPECT_EQ(&bound->cam->target->root(), d.selecao->vehiclePrefab.get());
     EXPECT_EQ(d.nome(), "Pesado");
 }
 
