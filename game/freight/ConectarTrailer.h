@@ -16,6 +16,11 @@ public:
     engine::Ref<engine::GameObject> attachmentPoinTruck;
     // Hitches and unhitches.
     engine::Ref<engine::Button> engate;
+    // A trailer is hitched.
+    bool engatado = false;
+
+    // Unhitches; delivery, cancel and the tow call it. Does nothing until the hitch lands.
+    void desconectarReboque() {}
 };
 
 }  // namespace game

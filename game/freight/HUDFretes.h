@@ -3,6 +3,7 @@
 // calls exist so far; the job state, cargo offers and accepting a job come with the freight jobs.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,14 @@ public:
     // The cargo job cards of the bound truck. Only counted so far: the offers come with the freight jobs.
     void searchCargas() { ++buscasCargas; }
     int buscasCargas = 0;
+
+    // Delivery points and job-zone icons of the active built-in map; the map switch hands them over.
+    std::vector<engine::Ref<engine::GameObject>> pontosEntrega;
+    std::vector<engine::Ref<engine::GameObject>> iconesTrabalho;
+    // A job is in progress.
+    bool trabalhoAtivo = false;
+    // Ends the job in progress. Does nothing until the freight jobs land.
+    void cancelarFrete() {}
 
 private:
     engine::GameObject* cartaoReboque(const std::string& cargaName, std::shared_ptr<engine::Sprite> picture,
