@@ -14,8 +14,8 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     // Through Object's own name: a component may have a member called `handle` (a joystick's knob).
-    Ref(T* target) : handle_(target ? target->Object::handle() : HandlePtr()) {}
-    Ref(T& target) : handle_(target.Object::handle()) {}
+    Ref(T* target) : handle_(target ? target->::engine::Object::handle() : HandlePtr()) {}
+    Ref(T& target) : handle_(target.::engine::Object::handle()) {}
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
     Ref(const Ref<U>& other) : Ref(other.get()) {
         CloneContext::track(&handle_);
