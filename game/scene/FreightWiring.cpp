@@ -1,7 +1,5 @@
 // The freight jobs' references into the other subsystems: the catalogue, dealership, loading screen, map switch
 // and balance; the maps' zones, points, icons and GPS; the shared record's trailer spots.
-#include <algorithm>
-
 #include "game/freight/ExemploGPS.h"
 #include "game/freight/GPS.h"
 #include "game/freight/HUDFretes.h"
@@ -9,7 +7,11 @@
 #include "game/freight/TriggerEntregaCarga.h"
 #include "game/freight/triggerTrabalho.h"
 #include "game/mods/LoadReboque.h"
+#include "game/presentation/NewMapActivate.h"
 #include "game/scene/SceneWiring.h"
+#include "game/shell/Carregamento.h"
+#include "game/shell/Dinheiro.h"
+#include "game/trucks/SelecaoCarro.h"
 
 namespace game {
 

@@ -216,7 +216,8 @@ TEST(UpdateHud, AHoodPivotTurnsTheIconGreenAndWithoutOneRedKeepingTheOldPivot) {
     EXPECT_EQ(h.p.cam->target.get(), second->find("pivot"));
 }
 
-// The freight component's cargo search sees `truck` as the current truck; a stale card marks whether it ran.
+// The freight component's cargo search sees `truck` as the current truck; a stale card, which the search takes
+// out of the freight component's cargo cards, marks whether it ran.
 GameObject* watchCargoSearch(Hud& h, GameObject* truck) {
     auto* selecao = h.w.scene().createObject("Selecao")->addComponent<game::SelecaoCarro>();
     selecao->vehiclePrefab = truck;
@@ -235,7 +236,8 @@ TEST(UpdateHud, AFifthWheelGetsTheCouplingButtonAndNoCargoCards) {
     GameObject* stale = watchCargoSearch(h, truck);
     h.binding().updateControls(truck);
     EXPECT_EQ(hitch->engate.get(), h.hud().engateTrailer.get());
-    EXPECT_FALSE(stale->destroying()) << "no cargo search";
+    ASSERT_EQ(h.fretes->cardsAtuais.size(), 1u) << "no cargo search";
+    EXPECT_EQ(h.fretes->cardsAtuais[0].get(), stale);
 }
 
 TEST(UpdateHud, AnImportedTruckGoesStraightToTheCardsAndABuiltInOneFindsItsSlotsFirst) {
@@ -245,9 +247,9 @@ TEST(UpdateHud, AnImportedTruckGoesStraightToTheCardsAndABuiltInOneFindsItsSlots
         h.w.scene().createObject("Carga1", truck);
         auto* cargo = truck->addComponent<game::CargasFind>();
         truck->addComponent<game::PastaRefMod>()->localPasta = "/mods/Importado";
-        GameObject* stale = watchCargoSearch(h, truck);
+        watchCargoSearch(h, truck);
         h.binding().updateControls(truck);
-        EXPECT_TRUE(stale->destroying()) << "the cargo search ran";
+        EXPECT_TRUE(h.fretes->cardsAtuais.empty()) << "the cargo search ran";
         EXPECT_TRUE(cargo->cargas.empty());
     }
     for (bool withFolderText : {false, true}) {
@@ -257,11 +259,11 @@ TEST(UpdateHud, AnImportedTruckGoesStraightToTheCardsAndABuiltInOneFindsItsSlots
         auto* cargo = truck->addComponent<game::CargasFind>();
         // A folder component without a folder counts as a built-in truck.
         if (withFolderText) truck->addComponent<game::PastaRefMod>();
-        GameObject* stale = watchCargoSearch(h, truck);
+        watchCargoSearch(h, truck);
         h.binding().updateControls(truck);
         ASSERT_EQ(cargo->cargas.size(), 1u);
         EXPECT_FALSE(slot->activeSelf());
-        EXPECT_TRUE(stale->destroying());
+        EXPECT_TRUE(h.fretes->cardsAtuais.empty());
         ASSERT_EQ(h.fretes->cargasAtuais.size(), 1u) << "the slots found first, then offered";
         EXPECT_EQ(h.fretes->cargasAtuais[0].get(), slot);
     }

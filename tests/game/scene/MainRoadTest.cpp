@@ -72,8 +72,11 @@ TEST(MainRoad, FirstDriveTakesARandomTrailerJobAndTheDeliveryPaysItsValue) {
     g.press("HudGeral/BtnEntrega");
     EXPECT_FLOAT_EQ(dinheiro->dinheiro, antes + valor);
     ASSERT_FALSE(dinheiro->dinheiroTXT.empty());
-    for (auto& saldo : dinheiro->dinheiroTXT)
-        if (saldo) EXPECT_EQ(saldo->text(), dinheiro->brl.currency(antes + valor)) << "the balance labels";
+    for (auto& saldo : dinheiro->dinheiroTXT) {
+        if (saldo) {
+            EXPECT_EQ(saldo->text(), dinheiro->brl.currency(antes + valor)) << "the balance labels";
+        }
+    }
     EXPECT_FALSE(fretes->trabalhoAtivo);
     EXPECT_FALSE(trailer->activeSelf()) << "the random job's trailer is held as its cargo";
     EXPECT_FALSE(entrega.activeSelf());
