@@ -290,3 +290,37 @@ TEST(HUDFretes, IniciarTrabalhoHidesTheDealershipMenuAndEndsAfterFiveSeconds) {
     fw.w.runFor(0.2);
     EXPECT_EQ(fw.f->runningSequences(), 0);
 }
+
+TEST(HUDFretes, EveryKindOfJobEndsByEitherDeliveryWithItsPricePaid) {
+    enum class Kind { Cargo, Trailer, Random };
+    for (Kind kind : {Kind::Cargo, Kind::Trailer, Kind::Random}) {
+        for (bool zone : {true, false}) {
+            FreightWorld fw;
+            game::HUDFretes& f = *fw.f;
+            GameObject* truck = boundCargoTruck(fw);
+            float price = 0;
+            if (kind == Kind::Cargo) {
+                pressCard(f.menuPai.get(), 1);
+                price = 800;
+            } else if (kind == Kind::Trailer) {
+                f.selecionarReboque(fw.trailers[1], 1, 4000);
+                price = 4000;
+            } else {
+                f.aceitarTrabalhoSorteado();
+                price = fw.selector->currentIndex == 0 ? 2500 : 4000;
+            }
+            const std::string what = std::string(kind == Kind::Cargo ? "cargo" : kind == Kind::Trailer ? "trailer"
+                                                                                                         : "random") +
+                                     (zone ? ", deliver button" : ", second delivery");
+            ASSERT_TRUE(f.trabalhoAtivo) << what;
+            if (zone)
+                deliverAt(fw, f.pontoSelecionado.get(), *truck);
+            else
+                f.entregarCarga();
+            EXPECT_FLOAT_EQ(fw.money->dinheiro, 1000 + price) << what;
+            EXPECT_FALSE(f.trabalhoAtivo) << what;
+            EXPECT_FLOAT_EQ(f.valorCarga, 0) << what;
+            EXPECT_EQ(shown(fw.icons), (std::vector<bool>{true, true})) << what;
+        }
+    }
+}
