@@ -31,6 +31,9 @@ private:
         }
         co_await until(panelUp_);
         co_await seconds(0.5);
+        // A first start asks for the language over the profile panel.
+        if (GameObject* idioma = scene().find("CanvasMenu/LanguageMenu/BtnPortuguês"))
+            if (idioma->activeInHierarchy()) idioma->getComponent<Button>()->onPointerClick({});
         Log::info("Freight visit: pressing \"Criar perfil\"");
         profile_->btnCreateProfile->onPointerClick({});
         co_await until(jobOn_);
