@@ -4,6 +4,7 @@
 #include "apps/game/testscenes/VehicleScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/FigureScene.h"
+#include "apps/game/testscenes/FreightJobScene.h"
 #include "apps/game/testscenes/OnFootScene.h"
 #include "apps/game/testscenes/SettingsScene.h"
 #include "apps/game/testscenes/SkyScene.h"
@@ -30,6 +31,7 @@ const TestScene kTestScenes[] = {
     {"settings", buildSettingsTestScene},
     {"menucameras", buildMenuCamerasScene},
     {"world", buildWorldScene},
+    {"freight", buildFreightJobScene},
 };
 }  // namespace
 

@@ -17,6 +17,7 @@ class Languages;
 class HUDGame;
 class HUDFretes;
 class Dinheiro;
+class SelecaoReboque;
 
 class LoadReboque : public engine::Component {
 public:
@@ -34,6 +35,8 @@ public:
     engine::Ref<engine::GameObject> listaContainer;
     engine::Ref<engine::GameObject> cardPrefab;
     engine::Ref<HUDFretes> hudF;
+    // The trailer selector; the jobs reach it through the catalogue.
+    engine::Ref<SelecaoReboque> selecaoReboque;
     engine::Ref<Dinheiro> dinheiro;
 
     void awake() override;

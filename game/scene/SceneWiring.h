@@ -35,6 +35,8 @@ struct SceneParts {
 // store's server (127.0.0.1 by default) over ENet, unless the engine has a client already (a test's).
 void wireServices(engine::Engine& engine);
 void wireScene(const SceneParts& parts);
+// The freight jobs' part of wireScene (FreightWiring.cpp).
+void wireFreight(const SceneParts& parts);
 
 // What the settings act on, from the parts that own them; any may be missing.
 struct SettingsTargets {

@@ -20,6 +20,7 @@
 #include "game/trucks/ControleVidro.h"
 #include "game/trucks/Data.h"
 #include "game/trucks/PenteNaTurbina.h"
+#include "game/trucks/SelecaoCarro.h"
 #include "game/trucks/SensibilidadeVolante.h"
 #include "game/trucks/Suspensao.h"
 #include "game/trucks/VehicleParts.h"
@@ -215,15 +216,28 @@ TEST(UpdateHud, AHoodPivotTurnsTheIconGreenAndWithoutOneRedKeepingTheOldPivot) {
     EXPECT_EQ(h.p.cam->target.get(), second->find("pivot"));
 }
 
+// The freight component's cargo search sees `truck` as the current truck; a stale card, which the search takes
+// out of the freight component's cargo cards, marks whether it ran.
+GameObject* watchCargoSearch(Hud& h, GameObject* truck) {
+    auto* selecao = h.w.scene().createObject("Selecao")->addComponent<game::SelecaoCarro>();
+    selecao->vehiclePrefab = truck;
+    h.fretes->selecao = selecao;
+    GameObject* stale = h.w.scene().createObject("CartaoAntigo");
+    h.fretes->cardsAtuais.emplace_back(stale);
+    return stale;
+}
+
 TEST(UpdateHud, AFifthWheelGetsTheCouplingButtonAndNoCargoCards) {
     Hud h;
     GameObject* truck = h.truck("Cavalo");
     GameObject* wheel = h.w.scene().createObject("Quinta", truck);
     auto* hitch = wheel->addComponent<game::ConectarTrailer>();
     truck->getComponent<game::VehicleParts>()->attachmentPoint = wheel;
+    GameObject* stale = watchCargoSearch(h, truck);
     h.binding().updateControls(truck);
     EXPECT_EQ(hitch->engate.get(), h.hud().engateTrailer.get());
-    EXPECT_EQ(h.fretes->buscasCargas, 0);
+    ASSERT_EQ(h.fretes->cardsAtuais.size(), 1u) << "no cargo search";
+    EXPECT_EQ(h.fretes->cardsAtuais[0].get(), stale);
 }
 
 TEST(UpdateHud, AnImportedTruckGoesStraightToTheCardsAndABuiltInOneFindsItsSlotsFirst) {
@@ -233,8 +247,9 @@ TEST(UpdateHud, AnImportedTruckGoesStraightToTheCardsAndABuiltInOneFindsItsSlots
         h.w.scene().createObject("Carga1", truck);
         auto* cargo = truck->addComponent<game::CargasFind>();
         truck->addComponent<game::PastaRefMod>()->localPasta = "/mods/Importado";
+        watchCargoSearch(h, truck);
         h.binding().updateControls(truck);
-        EXPECT_EQ(h.fretes->buscasCargas, 1);
+        EXPECT_TRUE(h.fretes->cardsAtuais.empty()) << "the cargo search ran";
         EXPECT_TRUE(cargo->cargas.empty());
     }
     for (bool withFolderText : {false, true}) {
@@ -244,10 +259,13 @@ TEST(UpdateHud, AnImportedTruckGoesStraightToTheCardsAndABuiltInOneFindsItsSlots
         auto* cargo = truck->addComponent<game::CargasFind>();
         // A folder component without a folder counts as a built-in truck.
         if (withFolderText) truck->addComponent<game::PastaRefMod>();
+        watchCargoSearch(h, truck);
         h.binding().updateControls(truck);
         ASSERT_EQ(cargo->cargas.size(), 1u);
         EXPECT_FALSE(slot->activeSelf());
-        EXPECT_EQ(h.fretes->buscasCargas, 1);
+        EXPECT_TRUE(h.fretes->cardsAtuais.empty());
+        ASSERT_EQ(h.fretes->cargasAtuais.size(), 1u) << "the slots found first, then offered";
+        EXPECT_EQ(h.fretes->cargasAtuais[0].get(), slot);
     }
 }
 

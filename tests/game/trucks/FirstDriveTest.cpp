@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/freight/HUDFretes.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HUDGame.h"
 #include "game/shell/CreateProfile.h"
@@ -39,7 +40,7 @@ TEST(FirstDrive, CreatingAProfilePlacesTheStarterTruckAtTheWorldSpawnPointAfterT
     EXPECT_EQ(truck->name(), "CaminhaoBau") << "the starter truck, no unlock asked";
     const engine::Vec3 at = truck->transform().position() - selecao->spawnVehicleScene->transform().position();
     EXPECT_LT(engine::Vec3(at.x, 0, at.z).length(), 0.5f);
-    EXPECT_TRUE(g.world.log().contains("[stub] HUDFretes.aceitarTrabalhoSorteado")) << "the random job, same step";
+    EXPECT_TRUE(g.one<game::HUDFretes>()->trabalhoAtivo) << "the random job, same step";
     EXPECT_FALSE(g.world.log().contains("[stub] SelecaoCarro.InitializeTruckProfile"));
     for (auto& model : g.one<game::ModSystem>()->listVehicles) {
         if (model) {

@@ -1,0 +1,90 @@
+// The main road on the whole game scene: a new profile's first drive gets its random trailer job, the truck is
+// moved into the delivery zone, and the deliver button pays the job's value into the balance and "config.dat".
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "game/freight/ExemploGPS.h"
+#include "game/freight/GPS.h"
+#include "game/freight/HUDFretes.h"
+#include "game/freight/SelecaoReboque.h"
+#include "game/mods/DadosTrailer.h"
+#include "game/mods/LoadReboque.h"
+#include "game/shell/CreateProfile.h"
+#include "game/shell/Dinheiro.h"
+#include "game/trucks/SelecaoCarro.h"
+#include "tests/game/scene/GameWorld.h"
+
+using engine::GameObject;
+
+TEST(MainRoad, FirstDriveTakesARandomTrailerJobAndTheDeliveryPaysItsValue) {
+    game_test::Game g;
+    g.launch();
+    auto* profile = g.one<game::CreateProfile>();
+    auto* selecao = g.one<game::SelecaoCarro>();
+    auto* fretes = g.one<game::HUDFretes>();
+    auto* dinheiro = g.one<game::Dinheiro>();
+    ASSERT_TRUE(profile && selecao && fretes && dinheiro && profile->btnCreateProfile);
+    g.world.runFrames(2);
+    profile->btnCreateProfile->onClick.invoke();
+    g.world.runFor(10.2);
+    GameObject* truck = selecao->vehiclePrefab.get();
+    ASSERT_TRUE(truck);
+
+    // The random job: a trailer from the catalogue at the first-drive trailer spawn, a delivery point far enough
+    // from the world spawn point, its name on the driving HUD and the route to it started.
+    ASSERT_TRUE(fretes->trabalhoAtivo);
+    game::SelecaoReboque& reboques = *fretes->selecaoReboque;
+    GameObject* trailer = reboques.trailerInstance.get();
+    ASSERT_TRUE(trailer);
+    const auto& catalogo = fretes->modReboque->listReboques;
+    GameObject* modelo = catalogo[size_t(reboques.currentIndex)].get();
+    EXPECT_EQ(trailer->name(), modelo->name());
+    EXPECT_TRUE(g.world.log().contains("[TRABALHO] Reboque sorteado: " + modelo->name()));
+    EXPECT_EQ(fretes->cargaAtual.get(), trailer);
+    EXPECT_LT((trailer->transform().position() - reboques.spawnPosScene->transform().position()).length(), 0.5f);
+    const float valor = modelo->getComponent<game::DadosTrailer>()->precoCarga;
+    EXPECT_GT(valor, 0);
+    EXPECT_FLOAT_EQ(fretes->valorCarga, valor);
+    GameObject* ponto = fretes->pontoSelecionado.get();
+    ASSERT_TRUE(ponto);
+    EXPECT_TRUE(ponto->activeInHierarchy());
+    EXPECT_GT((ponto->transform().position() - selecao->spawnVehicleScene->transform().position()).length(),
+              fretes->distanciaNecessaria);
+    EXPECT_EQ(g.text("HudGeral/DestinoText"), ponto->name());
+    EXPECT_FALSE(ponto->name().empty());
+    ASSERT_TRUE(fretes->gps && fretes->gps->gps);
+    EXPECT_EQ(fretes->gps->destino.get(), ponto);
+    EXPECT_TRUE(fretes->gps->gps->gpsAtivado) << "the route on map 1's GPS";
+    EXPECT_TRUE(fretes->iconeEntrega->activeSelf());
+    for (auto& icone : fretes->iconesTrabalho) EXPECT_FALSE(icone->activeSelf());
+
+    // Into the delivery zone: the deliver button shows, and pays.
+    GameObject& entrega = g.object("HudGeral/BtnEntrega");
+    EXPECT_FALSE(entrega.activeSelf());
+    auto* body = truck->getComponent<engine::Rigidbody>();
+    ASSERT_TRUE(body);
+    body->teleport(ponto->transform().position() + engine::Vec3{0, 1.5f, 0}, ponto->transform().rotation());
+    body->setVelocity({});
+    ASSERT_TRUE(g.world.runUntil([&] { return entrega.activeInHierarchy(); }, 3.0));
+    const float antes = dinheiro->dinheiro;
+    g.press("HudGeral/BtnEntrega");
+    EXPECT_FLOAT_EQ(dinheiro->dinheiro, antes + valor);
+    ASSERT_FALSE(dinheiro->dinheiroTXT.empty());
+    for (auto& saldo : dinheiro->dinheiroTXT) {
+        if (saldo) {
+            EXPECT_EQ(saldo->text(), dinheiro->brl.currency(antes + valor)) << "the balance labels";
+        }
+    }
+    EXPECT_FALSE(fretes->trabalhoAtivo);
+    EXPECT_FALSE(trailer->activeSelf()) << "the random job's trailer is held as its cargo";
+    EXPECT_FALSE(entrega.activeSelf());
+    EXPECT_FALSE(ponto->activeSelf());
+    for (auto& icone : fretes->iconesTrabalho) EXPECT_TRUE(icone->activeSelf());
+
+    // The next launch reads the paid balance from "config.dat".
+    g.launch();
+    g.world.runFrames(1);
+    EXPECT_FLOAT_EQ(g.one<game::Dinheiro>()->dinheiro, antes + valor);
+}
