@@ -231,6 +231,7 @@ void wireScene(const SceneParts& p) {
     targets.spawner = p.world.spawner;
     wireSettings(p.settings, targets);
     wireLobby(p);
+    wireRoad(p);
 }
 
 }  // namespace game
