@@ -93,23 +93,24 @@ GameObject* buildRefuelMenu(engine::Scene& scene, GameObject& holder, RoadScene&
     return menu;
 }
 
-void buildWithoutFuel(engine::Scene& scene, RoadScene& out) {
-    GameObject* popup = widgets::canvas(scene, "WithoutFuelPopUp", 60);
-    GameObject* box = widgets::panel(*popup, "Caixa", {0, 0}, {820, 360}, colours::panel);
-    widgets::label(*box, "TxtSemCombustivel", {0, 110}, {760, 70}, "Sem combustível!", 44,
+// A panel for the driving HUD canvas (the wiring moves it there), above the tow pop-ups it opens, which are
+// later children and so drawn over it.
+void buildWithoutFuel(GameObject& holder, RoadScene& out) {
+    GameObject* popup = widgets::panel(holder, "WithoutFuelPopUp", {0, 270}, {820, 280}, colours::panel);
+    widgets::label(*popup, "TxtSemCombustivel", {0, 95}, {760, 64}, "Sem combustível!", 44,
                    engine::TextAnchor::MiddleCenter, kFuelColour);
-    widgets::label(*box, "TxtEscolha", {0, 40}, {760, 50}, "Chame o guincho ou assista a um anúncio", 28);
+    widgets::label(*popup, "TxtEscolha", {0, 35}, {760, 50}, "Chame o guincho ou assista a um anúncio", 28);
     auto* w = out.withoutFuel = popup->addComponent<WithoutFuelPopUp>();
-    w->btnGuincho = widgets::button(*box, "BtnGuincho", {-190, -90}, {340, 90}, "GUINCHO", colours::button);
-    w->btnRefuelAds = widgets::button(*box, "BtnRefuelAds", {190, -90}, {340, 90}, "+10 LITROS (ANÚNCIO)",
+    w->btnGuincho = widgets::button(*popup, "BtnGuincho", {-190, -70}, {340, 90}, "GUINCHO", colours::button);
+    w->btnRefuelAds = widgets::button(*popup, "BtnRefuelAds", {190, -70}, {340, 90}, "+10 LITROS (ANÚNCIO)",
                                       colours::button);
     popup->setActive(false);
     out.withoutfuelPopUp = popup;
 }
 
-// A panel on the driving HUD canvas, centred above the drive controls.
+// A panel for the driving HUD canvas, below the out-of-fuel pop-up and above the drive controls.
 GameObject* buildTowTemplate(GameObject& holder) {
-    GameObject* popup = widgets::panel(holder, "PopUpGuincho", {0, 60}, {760, 420}, colours::panel);
+    GameObject* popup = widgets::panel(holder, "PopUpGuincho", {0, -80}, {760, 420}, colours::panel);
     auto* view = popup->addComponent<HudGuincho>();
     widgets::label(*popup, "Titulo", {0, 160}, {600, 60}, "Guincho", 40);
     widgets::label(*popup, "TxtDestino", {0, 95}, {700, 44}, "Até o ponto de guincho mais próximo", 26,
@@ -137,7 +138,7 @@ RoadScene buildRoadScene(engine::Scene& scene, const FreightScene& freight) {
     holder->setActive(false);
     out.menuGasolina = buildRefuelMenu(scene, *holder, out);
     out.popUpGuincho = buildTowTemplate(*holder);
-    buildWithoutFuel(scene, out);
+    buildWithoutFuel(*holder, out);
     if (Guincho* g = freight.guincho) {
         g->taxaBase = kTaxaBase;
         g->valorMetro = kValorMetro;

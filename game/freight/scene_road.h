@@ -17,7 +17,7 @@ struct RoadScene {
     // Kept active under an inactive holder, so a top-level copy shows at once.
     engine::GameObject* menuGasolina = nullptr;
     FuelHud* fuelHud = nullptr;
-    // Hidden until a tank runs dry.
+    // Hidden until a tank runs dry; the wiring puts it on the driving HUD canvas.
     engine::GameObject* withoutfuelPopUp = nullptr;
     WithoutFuelPopUp* withoutFuel = nullptr;
     // Kept under an inactive holder; copies go under the driving HUD canvas.

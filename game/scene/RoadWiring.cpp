@@ -2,11 +2,13 @@
 // pop-ups handed to the interface record with their buttons, and what the tow service reads.
 #include "engine/core/Scene.h"
 #include "game/freight/FuelTrigger.h"
+#include "game/freight/HUDFretes.h"
 #include "game/freight/Guincho.h"
 #include "game/freight/WithoutFuelPopUp.h"
 #include "game/presentation/HUDGame.h"
 #include "game/scene/SceneWiring.h"
 #include "game/shell/PexloManager.h"
+#include "game/trucks/SelecaoCarro.h"
 
 namespace game {
 
@@ -22,6 +24,7 @@ void wireWithoutFuel(const SceneParts& p) {
     HUDGame* hud = p.records.hudGame;
     PexloManager* pexlo = p.shell.pexlo;
     hud->withoutfuelPopUp = r.withoutfuelPopUp;
+    if (hud->hudGeral && r.withoutfuelPopUp) r.withoutfuelPopUp->setParent(hud->hudGeral.get(), false);
     if (WithoutFuelPopUp* w = r.withoutFuel) {
         if (w->btnGuincho) w->btnGuincho->onClick.addPersistentListener(*hud, [hud] { hud->CreatePopUpGuinho(); });
         if (w->btnRefuelAds && pexlo)

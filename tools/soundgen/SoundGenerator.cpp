@@ -259,7 +259,7 @@ engine::AudioClipPtr pumpLoop() {
     // one-second loop.
     constexpr double humHz = 100, throbHz = 4;
     size_t length = size_t(rate);
-    Signal flow = bandNoise(length, 81, 300, 3000, true);
+    Signal flow = bandNoise(length, 83, 250, 1600, true);
     Signal s(length);
     for (size_t i = 0; i < length; ++i) {
         double t = double(i) / rate;

@@ -41,6 +41,7 @@ TEST(RoadScene, StationsPopUpsAndTheTowServiceAreWired) {
 
     ASSERT_TRUE(hud->withoutfuelPopUp);
     EXPECT_FALSE(hud->withoutfuelPopUp->activeSelf());
+    EXPECT_EQ(hud->withoutfuelPopUp->parent(), hud->hudGeral.get());
     auto* without = hud->withoutfuelPopUp->getComponent<WithoutFuelPopUp>();
     ASSERT_TRUE(without && without->btnGuincho && without->btnRefuelAds);
     EXPECT_EQ(without->btnGuincho->onClick.listenerCount(), 1);
