@@ -180,6 +180,20 @@ float VehicleController::forwardSpeed() const {
     return rb ? dot(rb->velocity(), transform().forward()) : 0;
 }
 
+void VehicleController::startEngine() {
+    if (scripted_)
+        pinned_.engineRunning = pinned_.ignition = true;
+    else
+        powertrain_.engine.start();
+}
+
+void VehicleController::stopEngine() {
+    if (scripted_)
+        pinned_.engineRunning = pinned_.ignition = false;
+    else
+        powertrain_.engine.stop();
+}
+
 void VehicleController::setScripted(const ScriptedState& state) {
     scripted_ = true;
     pinned_ = state;

@@ -98,6 +98,9 @@ public:
         float speed = 0;
     };
     void setScripted(const ScriptedState& state);
+    // Start and stop the engine; in scripted mode they set the pinned running and ignition flags instead.
+    void startEngine();
+    void stopEngine();
     void clearScripted() { scripted_ = false; }
     bool scripted() const { return scripted_; }
 

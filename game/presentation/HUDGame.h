@@ -107,8 +107,11 @@ public:
     void destroyMensagem(engine::GameObject* s);
     // Loads the running scene's build index again, after this frame; what was not saved is gone.
     void RecarregarCenaAtual();
-    // The paid tow pop-up: a copy of popUpGuincho under hudGeral. Its prices and buttons are the tow service's.
+    // The paid tow pop-up: a copy of popUpGuincho under hudGeral, showing the price to the nearest tow point in
+    // brl's money text; its advertisement and pay buttons act on the tow service. Every call makes another.
     void CreatePopUpGuinho();
+    // The free tow's pop-up (called by the tow service): the same copy with its buttons and price hidden.
+    void CreatePopUpGuinhoGratis();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "game/freight/scene_road.h"
 #include "game/lobby/scene_lobby.h"
 #include "game/mods/scene_mods.h"
 #include "game/presentation/WorldContent.h"
@@ -37,6 +38,7 @@ void loadBuiltInContent(engine::Engine& engine, const std::optional<std::filesys
     };
     auto reports = library->load(models, pictures);
     for (auto& report : library->loadSounds(trucksSoundNames())) reports.push_back(std::move(report));
+    for (auto& report : library->loadSounds(roadSoundNames())) reports.push_back(std::move(report));
     for (const auto& report : reports)
         if (!report.ok) incomplete(report.file, report.error);
     auto worlds = std::make_unique<WorldContent>();

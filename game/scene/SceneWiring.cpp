@@ -232,6 +232,7 @@ void wireScene(const SceneParts& p) {
     wireSettings(p.settings, targets);
     wireLobby(p);
     wireFreight(p);
+    wireRoad(p);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // returns a record; every reference from one subsystem to another is set here, after all parts exist.
 #include "engine/core/Engine.h"
 #include "game/freight/scene_freight.h"
+#include "game/freight/scene_road.h"
 #include "game/lobby/scene_lobby.h"
 #include "game/mods/scene_mods.h"
 #include "game/presentation/scene_presentation.h"
@@ -26,6 +27,7 @@ struct SceneParts {
     ShellScene shell;
     TrucksScene trucks;
     FreightScene freight;
+    RoadScene road;
     ModsScene mods;
     SettingsScene settings;
     LobbyScene lobby;
@@ -37,6 +39,8 @@ void wireServices(engine::Engine& engine);
 void wireScene(const SceneParts& parts);
 // The freight jobs' part of wireScene (FreightWiring.cpp).
 void wireFreight(const SceneParts& parts);
+// The road services: fuel stations on both maps, the out-of-fuel and tow pop-ups, the tow service (RoadWiring.cpp).
+void wireRoad(const SceneParts& parts);
 
 // What the settings act on, from the parts that own them; any may be missing.
 struct SettingsTargets {

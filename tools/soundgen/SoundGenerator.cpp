@@ -254,6 +254,37 @@ engine::AudioClipPtr uiClick() {
     return toClip("UIClick", s, 0.6f);
 }
 
+engine::AudioClipPtr pumpLoop() {
+    // The motor hums at 100 Hz with its harmonics and a slow 4 Hz throb of the flow, all whole periods in the
+    // one-second loop.
+    constexpr double humHz = 100, throbHz = 4;
+    size_t length = size_t(rate);
+    Signal flow = bandNoise(length, 83, 250, 1600, true);
+    Signal s(length);
+    for (size_t i = 0; i < length; ++i) {
+        double t = double(i) / rate;
+        double hum = std::sin(twoPi * humHz * t) + 0.5 * std::sin(twoPi * 2 * humHz * t) +
+                     0.25 * std::sin(twoPi * 3 * humHz * t);
+        double throb = 1 + 0.2 * std::sin(twoPi * throbHz * t);
+        s[i] = float(0.35 * hum + 3.0 * flow[i] * throb);
+    }
+    return toClip("FuelPumpLoop", s, 0.6f);
+}
+
+engine::AudioClipPtr pumpStop() {
+    constexpr double length = 0.6;
+    Signal s = silence(length);
+    Signal hiss = bandNoise(s.size(), 91, 1500, 7000, false);
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / rate;
+        // A low thud with a metallic ring at the nozzle's catch, then the hose's pressure hissing away.
+        double clunk = std::exp(-t / 0.03) * (std::sin(twoPi * 90 * t) + 0.4 * std::sin(twoPi * 1250 * t));
+        s[i] = float(clunk + 2.0 * std::exp(-t / 0.15) * hiss[i]);
+    }
+    fadeEnds(s, 0.005);
+    return toClip("FuelPumpStop", s, 0.8f);
+}
+
 std::vector<BuiltinSound> builtinSounds() {
     return {
         {"EngineIdle", true, engineLoop("EngineIdle", 650)},
@@ -266,6 +297,8 @@ std::vector<BuiltinSound> builtinSounds() {
         {"EngineBrake", true, engineBrake()},
         {"ReverseBeep", true, reverseBeep()},
         {"UIClick", false, uiClick()},
+        {"FuelPumpLoop", true, pumpLoop()},
+        {"FuelPumpStop", false, pumpStop()},
     };
 }
 

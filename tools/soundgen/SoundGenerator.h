@@ -1,6 +1,6 @@
 #pragma once
 // The game's built-in sounds, synthesised here from sine partials and filtered noise: engine loops at several
-// speeds, horn, engine start, fan, turbo whistle, engine brake, the reversing beep and an interface click. Everything is made from
+// speeds, horn, engine start, fan, turbo whistle, engine brake, the reversing beep, an interface click and the fuel pump's loop and stop. Everything is made from
 // fixed seeds, so each build makes the same samples. Mono, 16-bit, 44.1 kHz.
 //
 // A looping sound holds a whole number of periods of every partial and of its noise, so its last sample runs
@@ -31,6 +31,10 @@ engine::AudioClipPtr engineBrake();
 // The reversing warning: a half-second beep once a second, looping.
 engine::AudioClipPtr reverseBeep();
 engine::AudioClipPtr uiClick();
+// A fuel pump running, with the fuel's rush through the hose, looping.
+engine::AudioClipPtr pumpLoop();
+// The pump's nozzle clunk and the hiss that dies away when pumping stops.
+engine::AudioClipPtr pumpStop();
 
 // Every built-in sound, under the clip names the vehicle set-up and the interface look for.
 std::vector<BuiltinSound> builtinSounds();

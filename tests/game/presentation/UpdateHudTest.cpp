@@ -317,7 +317,7 @@ TEST(UpdateHud, ATruckWithoutPaintLogsPinturaFalso) {
 TEST(UpdateHud, ADestroyedEarlierFuelTankCountsAsAbsent) {
     Hud h;
     GameObject* first = h.truck("Primeiro");
-    first->addComponent<game::Gasolina>()->amount = 50;
+    first->addComponent<game::Gasolina>()->amount = 25;  // of 50 litres
     h.binding().updateControls(first);
     h.w.runFrames(1);
     EXPECT_FLOAT_EQ(h.hud().fuelBar->fillAmount(), 0.5f);

@@ -113,7 +113,7 @@ void expectEffect(AdWorld& w, Reward r, bool granted, bool towFuel, const std::s
             break;
         case Reward::Wheel: EXPECT_EQ(w.wheel->isSpinning, granted) << where; break;
         case Reward::Tow:
-            EXPECT_EQ(w.log().count("[stub] Guincho.guinchoGratis"), granted ? 1 : 0) << where;
+            EXPECT_EQ(w.log().count("Guincho a caminho..."), granted ? 1 : 0) << where;
             EXPECT_EQ(w.fuel->amount, granted && towFuel ? 60.0f : 50.0f) << where;
             break;
         case Reward::Fuel:
@@ -255,7 +255,7 @@ TEST(PexloManager, MissingTargetsSkipTheReward) {
     w.pexlo->abastecerAds();
     EXPECT_EQ(w.selecao->isDesbloqueado, (std::vector<bool>{false, false}));
     EXPECT_FALSE(w.wheel->isSpinning);
-    EXPECT_FALSE(w.log().contains("[stub] Guincho.guinchoGratis"));
+    EXPECT_FALSE(w.log().contains("Guincho a caminho..."));
     EXPECT_TRUE(w.withoutFuel->activeSelf());
     EXPECT_TRUE(w.log().contains("the rent is skipped"));
 }

@@ -60,7 +60,7 @@ TEST(SoundGenerator, EveryBuiltinSoundIsThereAndAudible) {
     }
     EXPECT_EQ(names, (std::set<std::string>{"EngineIdle", "SemiTruck", "EngineHigh", "Horn", "EngineStart",
                                             "EngineFan", "TurboWhistle", "EngineBrake", "ReverseBeep",
-                                            "UIClick"}));
+                                            "UIClick", "FuelPumpLoop", "FuelPumpStop"}));
 }
 
 TEST(SoundGenerator, LoopsJoinWithoutASeamAndOneShotsEndInSilence) {
