@@ -2,6 +2,7 @@
 
 #include "apps/game/testscenes/TruckScene.h"
 #include "apps/game/testscenes/VehicleScene.h"
+#include "apps/game/testscenes/CamerasScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/FigureScene.h"
 #include "apps/game/testscenes/OnFootScene.h"
@@ -30,6 +31,7 @@ const TestScene kTestScenes[] = {
     {"settings", buildSettingsTestScene},
     {"menucameras", buildMenuCamerasScene},
     {"world", buildWorldScene},
+    {"cameras", buildCamerasScene},
 };
 }  // namespace
 

@@ -40,6 +40,7 @@ public:
     // Delivery points and job-zone icons of the active built-in map; the map switch hands them over.
     std::vector<engine::Ref<engine::GameObject>> pontosEntrega;
     std::vector<engine::Ref<engine::GameObject>> iconesTrabalho;
+    engine::Ref<engine::GameObject> pontoSelecionado;
     // A job is in progress.
     bool trabalhoAtivo = false;
     // Ends the job in progress. Does nothing until the freight jobs land.
