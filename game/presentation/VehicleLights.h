@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/traffic/TrafficCarController.h"
+#include "engine/traffic/TrafficLane.h"
 
 namespace game {
 

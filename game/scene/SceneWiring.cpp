@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/net/client/NetClient.h"
 #include "engine/net/enet/EnetClientTransport.h"
+#include "game/freight/GPS.h"
 #include "game/freight/Guincho.h"
 #include "game/lobby/SelectTruckSystem.h"
 #include "game/lobby/Template.h"
@@ -209,6 +210,8 @@ void wireMapSwitch(const SceneParts& p) {
         m.hudf->iconesTrabalho = m.iconesTrabalho1;
     }
     if (m.guincho) m.guincho->pontosSpawn = m.listGuincho1;
+    for (const auto& ponto : m.pontosEntrega2)
+        if (ponto) ponto->setActive(false);
 }
 
 // The main menu's Pix button copies the configured key.

@@ -59,7 +59,7 @@ TEST(NimbravaCanvas, WaitsWhileTheSkyIsOffThenShowsTheSystemsValues) {
     EXPECT_EQ(p.panel->cloudTypeDropdown->options().size(), w->cloudTypes.size());
     EXPECT_EQ(p.panel->weatherDropdown->options().size(), w->weatherTypes.size());
     EXPECT_FLOAT_EQ(p.panel->timeSlider->maxValue(), NimbravaCanvas::kMaxTimeOfDay);
-    EXPECT_FLOAT_EQ(p.panel->timeSlider->value(), w->timeOfDay());
+    EXPECT_NEAR(p.panel->timeSlider->value(), w->timeOfDay(), 0.001f) << "the clock has run on since";
     EXPECT_EQ(p.panel->temperatureText->text(), std::to_string(w->temperature()) + "°");
     EXPECT_TRUE(p.panel->sunShaftsToggle->isOn());
     EXPECT_EQ(p.panel->timeFlowToggle->isOn(), !w->timeFlow);

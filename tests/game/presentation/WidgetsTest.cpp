@@ -224,14 +224,14 @@ TEST(CamDestroy, LogsTheRootAndItsDestructionWithItselfAsContext) {
             if (l.text == text) return l;
         return std::nullopt;
     };
-    const auto* root = entry("ROOT = Rig");
+    const auto root = entry("ROOT = Rig");
     ASSERT_TRUE(root);
     EXPECT_EQ(root->level, engine::LogLevel::Info);
     EXPECT_EQ(root->context.get(), probe);
     EXPECT_EQ(root->context.name, "Camera");
     w.scene().destroy(camera);
     w.runFrames(1);
-    const auto* gone = entry("CAMERA DESTRUÍDA");
+    const auto gone = entry("CAMERA DESTRUÍDA");
     ASSERT_TRUE(gone);
     EXPECT_EQ(gone->level, engine::LogLevel::Error);
     EXPECT_EQ(gone->context.name, "Camera");

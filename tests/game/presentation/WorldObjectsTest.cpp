@@ -1,6 +1,8 @@
 // Boats, the nearest-object switch and the restart object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/presentation/AtivarObjetosPorDistancia.h"
@@ -60,9 +62,14 @@ TEST(BoatSystem, WaitsWithTurningPropellersSailsItsLoopAndWaitsAgain) {
 
 TEST(BoatSystem, WithoutWaypointsNeverMoves) {
     Harbour h({});
-    h.w.runFor(12);
+    float longest = 0;
+    for (int i = 0; i < 64 * 12; ++i) {
+        h.w.runFrames(1);
+        longest = std::max(longest, h.boat->time);
+    }
     EXPECT_EQ(h.at(), Vec3{});
-    EXPECT_LT(h.boat->time, 0.1f) << "reset every frame once timeToStart has passed";
+    // Reset in the very frame it passes timeToStart: it counts up to the wait and no further.
+    EXPECT_FLOAT_EQ(longest, 5.0f);
     EXPECT_EQ(h.boat->waypointAtual, 0);
 }
 
