@@ -161,8 +161,9 @@ void weatherCaption(GameObject& panel, int row, const std::string& text) {
 // Opened and shut by the "Clima" button of the settings panel, growing from its centre. Its control names differ
 // from the weather system's own menu, which is found by name.
 void buildWeatherPanel(engine::Scene& scene, SettingsScene& s) {
+    // Its own picture takes the presses that land on it; no screen-wide blocker, which would catch the presses
+    // of the "Clima" button that shuts it.
     s.weatherPanel = widgets::panel(*s.canvas, "PainelClima", {200, -60}, {800, 820}, widgets::colours::panel);
-    widgets::blockPointer(*s.weatherPanel);
     GameObject& panel = *s.weatherPanel;
     widgets::label(panel, "Titulo", {0, 350}, {700, 60}, "Clima e horário", 34);
     s.weather = scene.createObject("NimbravaCanvas")->addComponent<NimbravaCanvas>();
