@@ -2,6 +2,7 @@
 
 #include "apps/game/testscenes/TruckScene.h"
 #include "apps/game/testscenes/VehicleScene.h"
+#include "apps/game/testscenes/CamerasScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/FigureScene.h"
 #include "apps/game/testscenes/FreightJobScene.h"
@@ -34,6 +35,7 @@ const TestScene kTestScenes[] = {
     {"world", buildWorldScene},
     {"freight", buildFreightJobScene},
     {"road", buildRoadScene},
+    {"cameras", buildCamerasScene},
 };
 }  // namespace
 

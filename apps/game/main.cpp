@@ -15,6 +15,7 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/GameWindow.h"
+#include "engine/window/SdlClipboard.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -66,12 +67,7 @@ int runHeadless(const GameOptions& options) {
     loadFirstScene(engine, options);
     engine::HeadlessRunner runner(engine, kFixedFrameTime);
     StartupReport report(!options.testScene);
-    const long frames = options.seconds ? long(std::ceil(*options.seconds / kFixedFrameTime - 1e-9)) : -1;
-    for (long i = 0; !engine.quitRequested() && (frames < 0 || i < frames); ++i) {
-        runner.runFrames(1);
-        report.afterFrame(engine);
-    }
-    engine.notifyApplicationQuit();
+    runner.runSession(options.seconds, [&] { report.afterFrame(engine); });
     return engine.exitCode();
 }
 
@@ -85,6 +81,7 @@ int runWindowed(const GameOptions& options) {
     auto world = std::make_unique<engine::GLRenderer>();
     if (!window.open({options.width, options.height, "Truck Game"}, std::move(world))) return 1;
     engine::DeviceFacts::of(engine).videoMemoryMB = window.videoMemoryMB();
+    engine.setService<engine::Clipboard>(std::make_unique<engine::SdlClipboard>());
     loadFirstScene(engine, options);
     const engine::RenderSettings& quality = engine::RenderSettings::of(engine);
     engine::FramePacer pacer = engine::FramePacer::system();

@@ -13,6 +13,15 @@ void HeadlessRunner::runFor(double seconds) {
     runFrames(frames);
 }
 
+void HeadlessRunner::runSession(std::optional<double> seconds, const std::function<void()>& afterFrame) {
+    const long frames = seconds ? long(std::ceil(*seconds / double(frameTime_) - 1e-9)) : -1;
+    for (long i = 0; !engine_.quitRequested() && (frames < 0 || i < frames); ++i) {
+        engine_.step(frameTime_);
+        if (afterFrame) afterFrame();
+    }
+    engine_.notifyApplicationQuit();
+}
+
 bool HeadlessRunner::runUntil(const std::function<bool()>& predicate, double timeout) {
     double elapsed = 0;
     while (elapsed < timeout) {

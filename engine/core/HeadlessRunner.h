@@ -1,6 +1,7 @@
 #pragma once
 // Steps an engine with a fixed frame time, the way tests and the headless game run it.
 #include <functional>
+#include <optional>
 
 #include "engine/core/Engine.h"
 
@@ -18,6 +19,10 @@ public:
     void runFor(double seconds);
     // Runs until the predicate holds (tested after each frame) or `timeout` seconds pass; says which.
     bool runUntil(const std::function<bool()>& predicate, double timeout);
+    // A headless run of the game: frames until something requests the quit or, with `seconds`, until that much
+    // frame time has passed, whichever comes first; then the quit callbacks. `afterFrame` (if any) runs after
+    // each frame.
+    void runSession(std::optional<double> seconds, const std::function<void()>& afterFrame = {});
 
 private:
     Engine& engine_;

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
 namespace engine {
 namespace {
 struct LogState {
@@ -17,14 +20,22 @@ LogState& state() {
 }
 }  // namespace
 
-void Log::write(LogLevel level, const std::string& line) {
+LogContext::LogContext(const Component& component) : object(component.handle()), name(component.gameObject().name()) {}
+
+LogContext::LogContext(const GameObject& g) : object(g.handle()), name(g.name()) {}
+
+void Log::write(const LogEntry& entry) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (s.console) {
+        const LogLevel level = entry.level;
         const char* prefix = level == LogLevel::Error ? "[error] " : (level == LogLevel::Warning ? "[warning] " : "");
-        std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
+        if (entry.context)
+            std::fprintf(stderr, "%s%s (%s)\n", prefix, entry.text.c_str(), entry.context.name.c_str());
+        else
+            std::fprintf(stderr, "%s%s\n", prefix, entry.text.c_str());
     }
-    for (auto& [id, sink] : s.sinks) sink(level, line);
+    for (auto& [id, sink] : s.sinks) sink(entry);
 }
 
 int Log::addSink(Sink sink) {
@@ -48,9 +59,9 @@ void Log::setConsoleEnabled(bool enabled) {
 }
 
 LogCapture::LogCapture()
-    : sink_(Log::addSink([this](LogLevel level, const std::string& text) {
+    : sink_(Log::addSink([this](const LogEntry& e) {
           std::lock_guard lock(mutex_);
-          lines_.push_back({level, text});
+          lines_.push_back({e.level, e.text, e.context});
       })) {}
 
 LogCapture::~LogCapture() { Log::removeSink(sink_); }

@@ -1,5 +1,6 @@
 #pragma once
-// Of its objects only the one nearest to `player` is shown. Only the fields the world fills exist so far.
+// Of its objects only the one nearest to `player` is shown, and only while it is within `distanciaAtivar`.
+// Inactive entries still count, so one comes back once it is the nearest within reach again.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,8 @@ public:
     engine::Ref<engine::GameObject> player;
     float distanciaAtivar = 20;  // metres
     std::vector<engine::Ref<engine::GameObject>> objetos;
+
+    void update() override;
 };
 
 }  // namespace game

@@ -101,6 +101,8 @@ public:
 
     // Binds btnRecarregarCena and btnGuincho.
     void start() override;
+    // While `c` reads a live weather system: the clock, the date, the night flag and both maps' lamps.
+    void update() override;
 
     // A new top-level copy of mensagemErroCompra showing `text`; each call stacks another pop-up.
     void mensagem(const std::string& text);

@@ -62,6 +62,8 @@ PresentationScene buildPresentationScene(engine::Scene& scene) {
     buildDrivingHud(scene, p);
     buildMessageTemplate(scene, p);
     buildCameras(scene, p);
+    buildClockLabels(p);
+    buildMainMenuWidgets(p);
     return p;
 }
 

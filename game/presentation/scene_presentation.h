@@ -20,6 +20,9 @@ class UpdateHud;
 class camera;
 class MenuCamera;
 class MenuCameraOrbit;
+class CopiarPix;
+class MenuSettings;
+struct WorldScene;
 
 struct PresentationScene {
     HUDGame* hudGame = nullptr;
@@ -45,6 +48,9 @@ struct PresentationScene {
     std::vector<engine::Button*> pivotButtons;
     // The button that toggles the pivot menu.
     engine::Button* btnAjustePivot = nullptr;
+    // The main menu's quit button and Pix button; the wiring step gives the latter its key.
+    MenuSettings* menuSettings = nullptr;
+    CopiarPix* copiarPix = nullptr;
 };
 
 PresentationScene buildPresentationScene(engine::Scene& scene);
@@ -55,5 +61,12 @@ std::vector<std::string> presentationPictureNames();
 void buildDrivingHud(engine::Scene& scene, PresentationScene& p);
 void buildMessageTemplate(engine::Scene& scene, PresentationScene& p);
 void buildCameras(engine::Scene& scene, PresentationScene& p);
+// The clock and date labels on hudGeral.
+void buildClockLabels(PresentationScene& p);
+// The map buttons, the version label, the quit button and the Pix button of the main menu.
+void buildMainMenuWidgets(PresentationScene& p);
+// The map switch's maps, points, icons, lanes, tow points and lamps, from both maps' records; the scene starts
+// as map 1's switch leaves it (the hand-over to the freight and tow components is the wiring step's).
+void fillMapSwitch(NewMapActivate& newMap, const WorldScene& world);
 
 }  // namespace game

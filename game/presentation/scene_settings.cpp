@@ -1,15 +1,21 @@
 #include "game/presentation/scene_settings.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "engine/render/RenderSettings.h"
 #include "engine/sky/WeatherTemplate.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/presentation/ControlesCaminhao.h"
 #include "game/presentation/FpsLimiter.h"
+#include "game/presentation/NimbravaCanvas.h"
+#include "game/presentation/ReloadSceneNimbrava.h"
+#include "game/presentation/SliderValue.h"
+#include "game/presentation/animMenu.h"
 #include "game/presentation/QualityMenu.h"
 #include "game/presentation/RenderizacaoCamera.h"
 #include "game/presentation/SceneWidgets.h"
@@ -82,6 +88,10 @@ void buildGraphics(GameObject& panel, QualityMenu& q) {
     q.mipMapToggles = group(panel, 4, "MipMap", {"Cheia", "1/2", "1/4", "1/8"});
     caption(panel, 5, "Escala");
     q.renderScaleSlider = slider(panel, "RenderScale", {kSliderX, rowY(5)}, 0.1f, 2);
+    auto* scaleValue = panel.addComponent<SliderValue>();
+    scaleValue->slider = q.renderScaleSlider;
+    scaleValue->texto = widgets::label(panel, "RenderScaleValue", {kValueX, rowY(5)}, {100, 52}, "", 26);
+    scaleValue->numInteiro = false;
     caption(panel, 6, "Tráfego");
     q.trafficSlider = slider(panel, "Traffic", {kSliderX, rowY(6)}, 0, 15);
     q.valueText = widgets::label(panel, "TrafficValue", {kValueX, rowY(6)}, {100, 52}, "", 26);
@@ -131,6 +141,68 @@ void buildSteering(GameObject& panel, ControlesCaminhao& c) {
         widgets::button(panel, "Acelerometro", {kFirst + kStep * 2, rowY(12)}, {150, 52}, "Inclinação", widgets::colours::button);
 }
 
+engine::Dropdown* dropdown(GameObject& parent, const std::string& name, Vec2 at) {
+    GameObject* g = widgets::panel(parent, name, at, {420, 52}, widgets::colours::button);
+    auto* d = g->addComponent<engine::Dropdown>();
+    d->captionText = widgets::label(*g, "Label", {0, 0}, {400, 52}, "", 24);
+    return d;
+}
+
+// The weather panel's rows, from its centre: a caption on the left, the control on the right.
+constexpr float kWeatherCaption = -230;
+constexpr float kWeatherControl = 130;
+float weatherRow(int row) { return 250 - kRow * float(row); }
+
+void weatherCaption(GameObject& panel, int row, const std::string& text) {
+    widgets::label(panel, "Titulo", {kWeatherCaption, weatherRow(row)}, {300, 52}, text, 26,
+                   engine::TextAnchor::MiddleLeft);
+}
+
+// Opened and shut by the "Clima" button of the settings panel, growing from its centre. Its control names differ
+// from the weather system's own menu, which is found by name.
+void buildWeatherPanel(engine::Scene& scene, SettingsScene& s) {
+    // Its own picture takes the presses that land on it; no screen-wide blocker, which would catch the presses
+    // of the "Clima" button that shuts it.
+    s.weatherPanel = widgets::panel(*s.canvas, "PainelClima", {200, -60}, {800, 820}, widgets::colours::panel);
+    GameObject& panel = *s.weatherPanel;
+    widgets::label(panel, "Titulo", {0, 350}, {700, 60}, "Clima e horário", 34);
+    s.weather = scene.createObject("NimbravaCanvas")->addComponent<NimbravaCanvas>();
+    NimbravaCanvas& n = *s.weather;
+    const std::pair<const char*, engine::Ref<engine::Dropdown> NimbravaCanvas::*> dropdowns[] = {
+        {"Nuvens", &NimbravaCanvas::cloudQualityDropdown},
+        {"Tipo de nuvens", &NimbravaCanvas::cloudTypeDropdown},
+        {"Tempo", &NimbravaCanvas::weatherDropdown}};
+    const char* dropdownNames[] = {"DropdownQualidadeNuvens", "DropdownTipoNuvens", "DropdownClima"};
+    int row = 0;
+    for (auto [text, field] : dropdowns) {
+        weatherCaption(panel, row, text);
+        n.*field = dropdown(panel, dropdownNames[row], {kWeatherControl, weatherRow(row)});
+        ++row;
+    }
+    const std::pair<const char*, engine::Ref<engine::Toggle> NimbravaCanvas::*> toggles[] = {
+        {"Raios de sol", &NimbravaCanvas::sunShaftsToggle},
+        {"Sombras", &NimbravaCanvas::shadowsToggle},
+        {"Sombras das nuvens", &NimbravaCanvas::cloudShadowsToggle},
+        {"Parar o tempo", &NimbravaCanvas::timeFlowToggle}};
+    const char* toggleNames[] = {"ToggleRaiosSol", "ToggleSombras", "ToggleSombrasNuvens", "TogglePararTempo"};
+    for (size_t i = 0; i < std::size(toggles); ++i, ++row) {
+        weatherCaption(panel, row, toggles[i].first);
+        n.*toggles[i].second = toggle(panel, toggleNames[i], {kWeatherControl - 135, weatherRow(row)}, "Ligado");
+    }
+    weatherCaption(panel, row, "Hora do dia");
+    n.timeSlider = slider(panel, "SliderHora", {kWeatherControl, weatherRow(row)}, 0, 1);
+    ++row;
+    n.temperatureText = widgets::label(panel, "TextoTemperatura", {-150, weatherRow(row)}, {260, 60}, "", 34);
+    n.timeText = widgets::label(panel, "TextoHora", {150, weatherRow(row)}, {260, 60}, "", 34);
+    s.weatherPanel->setActive(false);
+
+    engine::Button* open = widgets::button(*s.panel, "BtnClima", {520, 470}, {180, 50}, "Clima", widgets::colours::button);
+    auto* anim = open->gameObject().addComponent<animMenu>();
+    anim->rect = s.weatherPanel->getComponent<engine::RectTransform>();
+    // Shut at start: shrunk, so the first press grows it open.
+    s.weatherPanel->transform().setLocalScale({});
+}
+
 }  // namespace
 
 SettingsScene buildSettingsScene(engine::Scene& scene) {
@@ -172,6 +244,10 @@ SettingsScene buildSettingsScene(engine::Scene& scene) {
     buildFrameRate(*s.panel, *s.fps);
     s.fps->fpsText = fpsText;
     fpsHolder->setActive(true);
+    buildWeatherPanel(scene, s);
+    GameObject* restart = scene.createObject("ReiniciarCena", holder);
+    restart->setActive(false);
+    s.restart = restart->addComponent<ReloadSceneNimbrava>();
     s.panel->setActive(false);
     return s;
 }

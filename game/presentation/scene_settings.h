@@ -14,6 +14,8 @@ class QualityMenu;
 class FpsLimiter;
 class RenderizacaoCamera;
 class ControlesCaminhao;
+class NimbravaCanvas;
+class ReloadSceneNimbrava;
 
 struct SettingsScene {
     QualityMenu* quality = nullptr;
@@ -22,6 +24,11 @@ struct SettingsScene {
     ControlesCaminhao* steering = nullptr;
     engine::GameObject* canvas = nullptr;
     engine::GameObject* panel = nullptr;
+    // The weather panel, opened from the settings panel, and its component (on an object always active).
+    NimbravaCanvas* weather = nullptr;
+    engine::GameObject* weatherPanel = nullptr;
+    // Kept inactive: activating its object restarts the game 5 s later.
+    ReloadSceneNimbrava* restart = nullptr;
 };
 
 SettingsScene buildSettingsScene(engine::Scene& scene);

@@ -72,7 +72,8 @@ void placeZones(Scene& scene, const MapLayout& layout, GameObject& world, MapRec
         r.towPoints.push_back(poseObject(scene, "PontoGuincho" + std::to_string(i + 1), layout.towPoints[i], tow));
 }
 
-// Lamps stay dark until night; the lamp list names the lights, which hang under their posts.
+// Lamps stay dark until night; the lamp list names the lights, which hang under their posts. The clock lights a
+// lamp by activating its object, so the light object starts inactive with its light enabled.
 void placeLamps(const MapLayout& layout, GameObject& world, MapRecord& r) {
     for (const std::string& name : layout.lamps) {
         GameObject* bulb = findDeep(world, name);
@@ -82,7 +83,7 @@ void placeLamps(const MapLayout& layout, GameObject& world, MapRecord& r) {
         light->color = {1.0f, 0.86f, 0.62f};
         light->range = 22;
         light->intensity = 1.6f;
-        light->setEnabled(false);
+        bulb->setActive(false);
         if (GameObject* post = bulb->parent()) post->addComponent<PosteConfig>()->luzes = {bulb};
         r.lampLights.push_back(bulb);
     }

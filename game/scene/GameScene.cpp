@@ -8,6 +8,7 @@
 #include "engine/audio/AudioLoader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/RecordingClipboard.h"
 #include "engine/platform/DesktopFilePicker.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/SettingsStore.h"
@@ -35,6 +36,9 @@ void installServices(engine::Engine& engine, const std::optional<std::string>& d
     engine.setService<engine::SettingsStore>(
         std::make_unique<engine::SettingsStore>(engine::SettingsStore::fileIn(root)));
     engine.setService<engine::WebBrowser>(std::make_unique<engine::SystemWebBrowser>());
+    // The window puts its own in place once it is open.
+    if (!engine.service<engine::Clipboard>())
+        engine.setService<engine::Clipboard>(std::make_unique<engine::RecordingClipboard>());
     engine.setService<engine::FilePicker>(std::make_unique<engine::DesktopFilePicker>(engine));
     engine.setService<engine::AdService>(std::make_unique<engine::SimulatedAdService>(engine));
     engine.setService<engine::ModelLoader>(std::make_unique<engine::AssimpModelLoader>(engine));

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/net/client/NetClient.h"
 #include "engine/net/enet/EnetClientTransport.h"
+#include "game/freight/GPS.h"
 #include "game/freight/Guincho.h"
 #include "game/lobby/SelectTruckSystem.h"
 #include "game/lobby/Template.h"
@@ -23,6 +24,7 @@
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/HudMenu.h"
 #include "game/presentation/ControlesCaminhao.h"
+#include "game/presentation/CopiarPix.h"
 #include "game/presentation/MenuCamera.h"
 #include "game/presentation/MenuCameraOrbit.h"
 #include "game/presentation/NewMapActivate.h"
@@ -193,6 +195,30 @@ void wireLobby(const SceneParts& p) {
         client->registerTemplate(l.truckTemplate->name(), *l.truckTemplate);
 }
 
+// The map switch: both maps' records and GPSs, the tow service and the freight component. The scene starts as
+// map 1's switch leaves it, so map 1's points, icons and tow points are handed over now: a later launch calls no
+// switch until a map button is pressed.
+void wireMapSwitch(const SceneParts& p) {
+    NewMapActivate& m = *p.records.newMap;
+    fillMapSwitch(m, p.world);
+    m.gps = p.world.map1.gps;
+    m.gps2R = p.world.map2.gps;
+    m.guincho = p.freight.guincho;
+    m.hudf = p.freight.fretes;
+    if (m.hudf) {
+        m.hudf->pontosEntrega = m.pontosEntrega1;
+        m.hudf->iconesTrabalho = m.iconesTrabalho1;
+    }
+    if (m.guincho) m.guincho->pontosSpawn = m.listGuincho1;
+    for (const auto& ponto : m.pontosEntrega2)
+        if (ponto) ponto->setActive(false);
+}
+
+// The main menu's Pix button copies the configured key.
+void wirePix(const SceneParts& p) {
+    if (p.records.copiarPix) p.records.copiarPix->chavePix = p.shell.chavePix;
+}
+
 }  // namespace
 
 void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
@@ -233,6 +259,8 @@ void wireScene(const SceneParts& p) {
     wireLobby(p);
     wireFreight(p);
     wireRoad(p);
+    wireMapSwitch(p);
+    wirePix(p);
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ ShellConfig ShellConfig::fromJson(std::string_view text) {
     engine::json::read(j, "chaveDinheiro", c.chaveDinheiro);
     engine::json::read(j, "website", c.website);
     engine::json::read(j, "videoMods", c.videoMods);
+    engine::json::read(j, "chavePix", c.chavePix);
     if (auto ads = j.find("ads"); ads != j.end() && ads->is_object()) {
         engine::json::read(*ads, "appId", c.adAppId);
         engine::json::read(*ads, "quindaraLite", c.quindaraLite);
@@ -67,6 +68,7 @@ ShellConfig ShellConfig::fromEnvironment() {
     overrideFlag(c.adTester, "TRUCKGAME_AD_TESTER");
     overrideText(c.website, "TRUCKGAME_MODS_SITE");
     overrideText(c.videoMods, "TRUCKGAME_VIDEO_TUTORIAL");
+    overrideText(c.chavePix, "TRUCKGAME_PIX_KEY");
     return c;
 }
 

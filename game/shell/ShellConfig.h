@@ -1,7 +1,7 @@
 #pragma once
 // Configuration of the game shell: the balance file's key text, the advertisement unit identifiers of the
-// three editions, the advertising service's application identifier, the tester flag and the two web
-// addresses. The defaults come from game/shell/config/shell.json, built into the game; an environment
+// three editions, the advertising service's application identifier, the tester flag, the two web
+// addresses and the Pix key the main menu copies. The defaults come from game/shell/config/shell.json, built into the game; an environment
 // variable overrides each value, so a build or a tester changes them without touching code.
 #include <string>
 #include <string_view>
@@ -26,6 +26,7 @@ struct ShellConfig {
     bool adTester = false;      // TRUCKGAME_AD_TESTER=1: rewards without advertisements; off by default
     std::string website;    // TRUCKGAME_MODS_SITE
     std::string videoMods;  // TRUCKGAME_VIDEO_TUTORIAL
+    std::string chavePix;   // TRUCKGAME_PIX_KEY: a key for receiving payments, meant to be shared
 
     // The built-in configuration file.
     static ShellConfig defaults();

@@ -339,6 +339,7 @@ std::vector<std::string> shellPictureNames() {
 
 ShellScene buildShellScene(engine::Scene& scene, const PresentationScene& r, const ShellConfig& config) {
     ShellScene s;
+    s.chavePix = config.chavePix;
     const Pictures pictures = contentPictures(scene.engine().service<engine::ContentLibrary>());
     s.shell = scene.createObject("GameShell");
     s.languages = s.shell->addComponent<Languages>();

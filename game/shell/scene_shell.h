@@ -34,6 +34,8 @@ struct ShellScene {
     SpinWheel* wheel = nullptr;
     engine::GameObject* wheelPanel = nullptr;
     engine::GameObject* erroMensagem = nullptr;
+    // From the configuration, for the main menu's Pix button.
+    std::string chavePix;
 };
 
 // The content pictures the shell's part shows (file names without ".png").

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/image/Texture.h"
 #include "engine/platform/Files.h"
@@ -20,6 +21,12 @@ using game::CreateProfile;
 using shell_test::ShellWorld;
 
 namespace {
+// Logs when built-in map 1's world object is shown, so the order of the creation steps reads from the log.
+class MapShownProbe : public engine::Component {
+public:
+    void onEnable() override { engine::Log::info("map 1 shown"); }
+};
+
 std::shared_ptr<engine::Sprite> solid(int size) {
     return engine::Sprite::create(std::make_shared<engine::Texture>(size, size));
 }
@@ -74,6 +81,12 @@ struct ProfileWorld : ShellWorld {
             truckCards = scene.createObject("Cards", menuTruck);
             enterpriseCards = scene.createObject("Cards", menuEnterprise);
             newMap = scene.createObject("NewMapActivate")->addComponent<game::NewMapActivate>();
+            // The scene's state before any switch: map 2 shown, map 1 hidden.
+            newMap->map1 = scene.createObject("Mapa1");
+            newMap->map1->setActive(false);
+            newMap->map1->addComponent<MapShownProbe>();
+            newMap->map2 = scene.createObject("Mapa2");
+            newMap->isMap2 = true;
             selecao = scene.createObject("SelecaoCarro")->addComponent<game::SelecaoCarro>();
             selecao->indexVehicle = 9;
             selecao->mod = scene.createObject("ModSystem")->addComponent<game::ModSystem>();
@@ -249,10 +262,13 @@ TEST(CreateProfile, CreatingCallsTheFirstDriveInOrderAndSavesThePlayerRecord) {
 
     std::vector<std::string> calls;
     for (auto& line : w.log().lines())
-        for (const char* call : {"[stub] NewMapActivate.ativarMap1", "Mods não disponíveis", "Perfil salvo com sucesso"})
+        for (const char* call : {"map 1 shown", "Mods não disponíveis", "Perfil salvo com sucesso"})
             if (line.text == call) calls.push_back(call);
-    EXPECT_EQ(calls, (std::vector<std::string>{"[stub] NewMapActivate.ativarMap1", "Mods não disponíveis",
-                                               "Perfil salvo com sucesso"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"map 1 shown", "Mods não disponíveis", "Perfil salvo com sucesso"}));
+    EXPECT_TRUE(w.newMap->map1->activeSelf());
+    EXPECT_FALSE(w.newMap->map2->activeSelf());
+    EXPECT_TRUE(w.newMap->isMap1);
+    EXPECT_FALSE(w.newMap->isMap2);
     // The first drive runs on the profile's own component and makes its truck 10 s later: here the catalogue
     // is empty, so it logs that it has none and finishes.
     EXPECT_EQ(w.profile->runningSequences(), 1);

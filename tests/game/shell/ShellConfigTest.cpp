@@ -34,3 +34,12 @@ TEST(ShellConfig, EnvironmentOverridesAndPartialFiles) {
     EXPECT_TRUE(partial.chaveDinheiro.empty());
     EXPECT_TRUE(game::ShellConfig::fromJson("not json").website.empty());
 }
+
+TEST(ShellConfig, PixKeyComesFromTheFileUnlessTheEnvironmentGivesOne) {
+    EXPECT_FALSE(game::ShellConfig::defaults().chavePix.empty());
+    ::setenv("TRUCKGAME_PIX_KEY", "outra-chave@exemplo.com", 1);
+    const game::ShellConfig c = game::ShellConfig::fromEnvironment();
+    ::unsetenv("TRUCKGAME_PIX_KEY");
+    EXPECT_EQ(c.chavePix, "outra-chave@exemplo.com");
+    EXPECT_EQ(game::ShellConfig::fromJson(R"({"chavePix": "k"})").chavePix, "k");
+}

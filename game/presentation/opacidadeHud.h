@@ -1,0 +1,9 @@
+#pragma once
+// A marker the scene carries; it has no fields and does nothing.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class opacidadeHud : public engine::Component {};
+
+}  // namespace game
