@@ -12,6 +12,7 @@
 #include "apps/game/testscenes/WidgetsScene.h"
 #include "apps/game/testscenes/TrafficScene.h"
 #include "apps/game/testscenes/WorldScene.h"
+#include "apps/game/testscenes/WorkshopScene.h"
 
 namespace {
 const TestScene kTestScenes[] = {
@@ -30,6 +31,7 @@ const TestScene kTestScenes[] = {
     {"settings", buildSettingsTestScene},
     {"menucameras", buildMenuCamerasScene},
     {"world", buildWorldScene},
+    {"workshop", buildWorkshopTestScene},
 };
 }  // namespace
 

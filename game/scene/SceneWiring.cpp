@@ -36,6 +36,7 @@
 #include "game/shell/Languages.h"
 #include "game/shell/PexloManager.h"
 #include "game/trucks/SelecaoCarro.h"
+#include "game/scene/WorkshopWiring.h"
 
 namespace game {
 
@@ -231,6 +232,7 @@ void wireScene(const SceneParts& p) {
     targets.spawner = p.world.spawner;
     wireSettings(p.settings, targets);
     wireLobby(p);
+    wireWorkshop(p);
 }
 
 }  // namespace game
