@@ -84,7 +84,7 @@ void buildCardTemplates(engine::Scene& scene, GameObject& menu, AcessoriosOficin
 }
 
 GameObject* tab(GameObject& menu, const std::string& name) {
-    return widgets::panel(menu, name, {0, -40}, {840, 780}, Color(0, 0, 0, 0));
+    return widgets::panel(menu, name, {0, -60}, {840, 700}, Color(0, 0, 0, 0));
 }
 
 engine::Slider* slider(GameObject& parent, const std::string& name, const std::string& caption, Vec2 at, float lo,
@@ -95,11 +95,11 @@ engine::Slider* slider(GameObject& parent, const std::string& name, const std::s
 
 // The track sliders hold half the track (metres from the truck's middle to each wheel's controller).
 void buildRims(GameObject& painel, AcessoriosOficina& o) {
-    widgets::label(painel, "TituloFrente", {0, 340}, {800, 40}, "Rodas dianteiras", 28);
-    o.menuPaiRoda = widgets::list(painel, "ListaRodasFrente", {0, 240}, {800, 146},
+    widgets::label(painel, "TituloFrente", {0, 320}, {800, 40}, "Rodas dianteiras", 28);
+    o.menuPaiRoda = widgets::list(painel, "ListaRodasFrente", {0, 225}, {800, 146},
                                   engine::LayoutGroup::Axis::Horizontal);
-    widgets::label(painel, "TituloTras", {0, 130}, {800, 40}, "Rodas traseiras", 28);
-    o.menuPaiRodaTraseira = widgets::list(painel, "ListaRodasTras", {0, 30}, {800, 146},
+    widgets::label(painel, "TituloTras", {0, 120}, {800, 40}, "Rodas traseiras", 28);
+    o.menuPaiRodaTraseira = widgets::list(painel, "ListaRodasTras", {0, 25}, {800, 146},
                                           engine::LayoutGroup::Axis::Horizontal);
     o.sliderPosicaoRodaF = slider(painel, "SliderPosicaoRodaF", "Bitola dianteira", {0, -90}, 0.8f, 1.4f, 1.1f);
     o.sliderPosicaoRodaT = slider(painel, "SliderPosicaoRodaT", "Bitola traseira", {0, -160}, 0.8f, 1.4f, 1.1f);
@@ -107,11 +107,11 @@ void buildRims(GameObject& painel, AcessoriosOficina& o) {
 
 void buildAccessories(GameObject& painel, AcessoriosOficina& o) {
     o.menuAcessorios = &painel;
-    widgets::label(painel, "TituloCatalogo", {0, 340}, {800, 40}, "Acessórios", 28);
-    o.menuPaiAcessorios = widgets::list(painel, "ListaAcessorios", {0, 220}, {800, 196},
+    widgets::label(painel, "TituloCatalogo", {0, 320}, {800, 40}, "Acessórios", 28);
+    o.menuPaiAcessorios = widgets::list(painel, "ListaAcessorios", {0, 200}, {800, 196},
                                         engine::LayoutGroup::Axis::Horizontal);
-    widgets::label(painel, "TituloInstalados", {0, 90}, {800, 40}, "Instalados", 28);
-    o.menuPaiAcessoriosInstalados = widgets::list(painel, "ListaInstalados", {0, -130}, {800, 400});
+    widgets::label(painel, "TituloInstalados", {0, 75}, {800, 40}, "Instalados", 28);
+    o.menuPaiAcessoriosInstalados = widgets::list(painel, "ListaInstalados", {0, -130}, {800, 360});
 }
 
 engine::Button* holdButton(GameObject& parent, const char* name, const char* text, Vec2 at) {
@@ -129,33 +129,33 @@ engine::Joystick* joystick(GameObject& parent, const char* name, Vec2 at) {
     return j;
 }
 
-// Moves on the left (up and down, then the truck's sideways and fore-aft axes), turns on the right; the scale
+// Moves on the left (up and down, fore and aft, sideways: the truck's axes), turns on the right; the scale
 // sliders, the joysticks, and apply and cancel below them.
 void buildPlacement(GameObject& menu, AcessoriosOficina& o, MoveScaleRotateItems& m, CamOficina& c) {
     GameObject* p = tab(menu, "MenuMovimento");
     o.menuMovement = p;
-    widgets::label(*p, "TituloMover", {-220, 350}, {380, 40}, "Mover", 28);
-    m.btnCima = holdButton(*p, "BtnCima", "Cima", {-350, 280});
-    m.btnBaixo = holdButton(*p, "BtnBaixo", "Baixo", {-350, 190});
-    m.btnEsquerda = holdButton(*p, "BtnEsquerda", "Esq.", {-220, 235});
-    m.btnDireita = holdButton(*p, "BtnDireita", "Dir.", {-90, 235});
-    m.btnFrente = holdButton(*p, "BtnFrente", "Frente", {-155, 300});
-    m.btnTras = holdButton(*p, "BtnTras", "Trás", {-155, 170});
-    widgets::label(*p, "TituloGirar", {220, 350}, {380, 40}, "Girar", 28);
-    m.btnRotacaoXMais = holdButton(*p, "BtnRotacaoXMais", "X+", {90, 280});
-    m.btnRotacaoXMenos = holdButton(*p, "BtnRotacaoXMenos", "X-", {90, 190});
-    m.btnRotacaoYMais = holdButton(*p, "BtnRotacaoYMais", "Y+", {220, 280});
-    m.btnRotacaoYMenos = holdButton(*p, "BtnRotacaoYMenos", "Y-", {220, 190});
-    m.btnRotacaoZMais = holdButton(*p, "BtnRotacaoZMais", "Z+", {350, 280});
-    m.btnRotacaoZMenos = holdButton(*p, "BtnRotacaoZMenos", "Z-", {350, 190});
+    widgets::label(*p, "TituloMover", {-220, 330}, {380, 40}, "Mover", 28);
+    m.btnCima = holdButton(*p, "BtnCima", "Cima", {-350, 270});
+    m.btnBaixo = holdButton(*p, "BtnBaixo", "Baixo", {-350, 180});
+    m.btnEsquerda = holdButton(*p, "BtnEsquerda", "Esq.", {-90, 270});
+    m.btnDireita = holdButton(*p, "BtnDireita", "Dir.", {-90, 180});
+    m.btnFrente = holdButton(*p, "BtnFrente", "Frente", {-220, 270});
+    m.btnTras = holdButton(*p, "BtnTras", "Trás", {-220, 180});
+    widgets::label(*p, "TituloGirar", {220, 330}, {380, 40}, "Girar", 28);
+    m.btnRotacaoXMais = holdButton(*p, "BtnRotacaoXMais", "X+", {90, 270});
+    m.btnRotacaoXMenos = holdButton(*p, "BtnRotacaoXMenos", "X-", {90, 180});
+    m.btnRotacaoYMais = holdButton(*p, "BtnRotacaoYMais", "Y+", {220, 270});
+    m.btnRotacaoYMenos = holdButton(*p, "BtnRotacaoYMenos", "Y-", {220, 180});
+    m.btnRotacaoZMais = holdButton(*p, "BtnRotacaoZMais", "Z+", {350, 270});
+    m.btnRotacaoZMenos = holdButton(*p, "BtnRotacaoZMenos", "Z-", {350, 180});
     m.sliderEscalaGlobal = slider(*p, "SliderEscalaGlobal", "Escala", {0, 90}, 0.1f, 3, 1);
     m.sliderEscalaX = slider(*p, "SliderEscalaX", "Escala X", {0, 30}, 0.1f, 5, 1);
     m.sliderEscalaY = slider(*p, "SliderEscalaY", "Escala Y", {0, -30}, 0.1f, 5, 1);
     m.sliderEscalaZ = slider(*p, "SliderEscalaZ", "Escala Z", {0, -90}, 0.1f, 5, 1);
-    c.moveJoystick = joystick(*p, "JoystickMover", {-280, -240});
-    c.lookJoystick = joystick(*p, "JoystickOlhar", {280, -240});
-    o.aplicar = widgets::button(*p, "BtnAplicar", {0, -200}, {200, 70}, "Aplicar", Color(0.15f, 0.6f, 0.3f, 1));
-    o.cancelar = widgets::button(*p, "BtnCancelar", {0, -290}, {200, 70}, "Cancelar", colours::remove);
+    c.moveJoystick = joystick(*p, "JoystickMover", {-280, -230});
+    c.lookJoystick = joystick(*p, "JoystickOlhar", {280, -230});
+    o.aplicar = widgets::button(*p, "BtnAplicar", {0, -190}, {200, 70}, "Aplicar", Color(0.15f, 0.6f, 0.3f, 1));
+    o.cancelar = widgets::button(*p, "BtnCancelar", {0, -275}, {200, 70}, "Cancelar", colours::remove);
     p->setActive(false);
 }
 
@@ -164,7 +164,7 @@ void buildPlacement(GameObject& menu, AcessoriosOficina& o, MoveScaleRotateItems
 void buildTabs(GameObject& menu, const std::vector<std::pair<const char*, GameObject*>>& tabs, GameObject& placement) {
     float x = -300;
     for (const auto& [text, panel] : tabs) {
-        auto* b = widgets::button(menu, std::string("Aba") + panel->name(), {x, 400}, {190, 60}, text, colours::button);
+        auto* b = widgets::button(menu, std::string("Aba") + panel->name(), {x, 360}, {190, 60}, text, colours::button);
         widgets::bindShow(*b, placement, false);
         for (const auto& [other, otherPanel] : tabs) widgets::bindShow(*b, *otherPanel, otherPanel == panel);
         x += 200;
@@ -197,16 +197,16 @@ WorkshopScene buildWorkshopScene(engine::Scene& scene) {
     w.oficina->camOf = w.camOf;
     buildCatalogues(scene, *w.oficina);
 
-    // Left of the driving controls, so the truck can still be driven out of the zone with the menu open.
+    // On the left, over the doors and steering arrows: the truck stays in view and the pedals stay free.
     GameObject* canvas = widgets::canvas(scene, "CanvasOficina", 7);
-    w.oficinaMenu = widgets::panel(*canvas, "MenuOficina", {-70, 40}, {860, 900}, kFundo);
+    w.oficinaMenu = widgets::panel(*canvas, "MenuOficina", {-525, -60}, {860, 820}, kFundo);
     buildCardTemplates(scene, *w.oficinaMenu, *w.oficina);
     GameObject* rodas = tab(*w.oficinaMenu, "PainelRodas");
     buildRims(*rodas, *w.oficina);
     GameObject* acessorios = tab(*w.oficinaMenu, "PainelAcessorios");
     buildAccessories(*acessorios, *w.oficina);
     w.painelAjustes = tab(*w.oficinaMenu, "PainelAjustes");
-    w.lugarSalvar = widgets::panel(*w.oficinaMenu, "LugarSalvar", {270, -400}, {10, 10}, Color(0, 0, 0, 0));
+    w.lugarSalvar = widgets::panel(*w.oficinaMenu, "LugarSalvar", {270, -370}, {10, 10}, Color(0, 0, 0, 0));
     buildPlacement(*w.oficinaMenu, *w.oficina, *w.move, *w.camOf);
     buildTabs(*w.oficinaMenu, {{"Rodas", rodas}, {"Acessórios", acessorios}, {"Ajustes", w.painelAjustes}},
               *w.oficina->menuMovement);

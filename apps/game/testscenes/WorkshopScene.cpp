@@ -26,6 +26,10 @@ private:
     Sequence visit() {
         co_await seconds(1.0);
         auto* selecao = scene().findObjectOfType<game::SelecaoCarro>(true);
+        // The start-up's loading screen goes, as the first drive would take it away.
+        co_await seconds(2.0);
+        if (selecao && selecao->hudGame)
+            if (GameObject* loading = selecao->hudGame->loading.get()) loading->setActive(false);
         GameObject* zone = scene().find("ZonaOficina");
         if (!selecao || !zone) {
             Log::error("Workshop visit: the game scene has no dealership or workshop zone");
