@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+#include "game/mods/scene_mods.h"
+#include "game/workshop/scene_workshop.h"
 #include "engine/render/Camera.h"
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/camera.h"
@@ -97,6 +100,50 @@ TEST(SceneWorkshop, TruckInTheZoneOpensTheMenuAndARimCardFitsItsRim) {
     ASSERT_NE(fl, nullptr);
     ASSERT_EQ(fl->childCount(), 1u);
     EXPECT_EQ(fl->child(0)->name(), "AroDourado(Clone)");
+}
+
+// World box of every mesh under `root`, from the meshes' corners.
+engine::Bounds worldBounds(GameObject& root) {
+    bool any = false;
+    engine::Bounds out;
+    root.walk([&](GameObject& g) {
+        auto* filter = g.getComponent<engine::MeshFilter>();
+        if (!filter || !filter->mesh()) return true;
+        const engine::Bounds b = filter->mesh()->bounds();
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec3 corner{i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y,
+                                      i & 4 ? b.max().z : b.min().z};
+            const engine::Vec3 p = g.transform().transformPoint(corner);
+            if (!any) out = {p, {}};
+            out.encapsulate(p);
+            any = true;
+        }
+        return true;
+    });
+    return out;
+}
+
+// The content folder's rims cover the built-in trucks' wheels (1 m across, 0.45 m wide, axle along X); the
+// accessories are truck-sized.
+TEST(SceneWorkshop, ContentRimsFitTheWheelsAndAccessoriesAreTruckSized) {
+    Oficina g;
+    const auto names = game::workshopModelNames();
+    ASSERT_EQ(names.size(), 9u);
+    for (size_t i = 0; i < names.size(); ++i) {
+        GameObject* t = game::builtInTemplate(g.world.scene(), names[i]);
+        ASSERT_NE(t, nullptr) << names[i];
+        t->transform().setPosition({});
+        const engine::Bounds b = worldBounds(*t);
+        if (i < 4) {
+            EXPECT_NEAR(b.size.y, 1.04f, 0.02f) << names[i];
+            EXPECT_NEAR(b.size.z, 1.04f, 0.02f) << names[i];
+            EXPECT_NEAR(b.size.x, 0.52f, 0.02f) << names[i] << ": the hub is the widest part";
+            EXPECT_LT(b.center.length(), 0.01f) << names[i];
+        } else {
+            EXPECT_GT(b.size.length(), 0.2f) << names[i];
+            EXPECT_LT(b.size.length(), 3.5f) << names[i];
+        }
+    }
 }
 
 }  // namespace
