@@ -15,6 +15,7 @@
 #include "apps/game/testscenes/TrafficScene.h"
 #include "apps/game/testscenes/WorldScene.h"
 #include "apps/game/testscenes/RoadScene.h"
+#include "apps/game/testscenes/WorkshopScene.h"
 
 namespace {
 const TestScene kTestScenes[] = {
@@ -36,6 +37,7 @@ const TestScene kTestScenes[] = {
     {"freight", buildFreightJobScene},
     {"road", buildRoadScene},
     {"cameras", buildCamerasScene},
+    {"workshop", buildWorkshopTestScene},
 };
 }  // namespace
 

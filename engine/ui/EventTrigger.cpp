@@ -26,8 +26,35 @@ uint32_t EventTrigger::pointerEvents() const {
     return kinds;
 }
 
+void EventTrigger::onPointerDown(const PointerEventData& e) {
+    if (!isActiveAndEnabled()) return;
+    held_ = true;
+    lastPress_ = e;
+    run(EventTriggerType::PointerDown, e);
+}
+
+void EventTrigger::onPointerUp(const PointerEventData& e) {
+    // A press already released by onDisable is not released again when the finger lifts.
+    if (!isActiveAndEnabled() || !held_) return;
+    held_ = false;
+    run(EventTriggerType::PointerUp, e);
+}
+
+void EventTrigger::onDisable() {
+    if (!held_) return;
+    held_ = false;
+    // Released where it was pressed: the finger is still down, somewhere the trigger no longer hears.
+    PointerEventData e = lastPress_;
+    e.delta = {};
+    run(EventTriggerType::PointerUp, e);
+}
+
 void EventTrigger::fire(EventTriggerType type, const PointerEventData& e) {
     if (!isActiveAndEnabled()) return;
+    run(type, e);
+}
+
+void EventTrigger::run(EventTriggerType type, const PointerEventData& e) {
     // A listener may clear the entries, so the list is read by index.
     for (size_t i = 0; i < triggers.size(); ++i)
         if (triggers[i].eventID == type) triggers[i].callback.invoke(e);

@@ -10,6 +10,7 @@
 #include "game/presentation/scene_presentation.h"
 #include "game/shell/scene_shell.h"
 #include "game/trucks/scene_trucks.h"
+#include "game/workshop/scene_workshop.h"
 
 namespace game {
 
@@ -29,10 +30,12 @@ void loadBuiltInContent(engine::Engine& engine, const std::optional<std::filesys
     auto models = trucksModelNames();
     for (auto& name : modsModelNames()) models.push_back(std::move(name));
     for (auto& name : WorldContent::modelNames()) models.push_back(std::move(name));
+    for (auto& name : workshopModelNames()) models.push_back(std::move(name));
     std::vector<std::string> pictures = shellPictureNames();
     for (auto& name : trucksPictureNames()) pictures.push_back(std::move(name));
     for (const auto& name : presentationPictureNames()) pictures.push_back(name);
     for (auto& name : lobbyPictureNames()) pictures.push_back(std::move(name));
+    for (auto& name : workshopPictureNames()) pictures.push_back(std::move(name));
     auto incomplete = [](const std::string& file, const std::string& error) {
         engine::Log::error("content folder incomplete, run the build again: ", file, " (", error, ")");
     };

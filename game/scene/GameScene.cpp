@@ -63,6 +63,7 @@ void buildGameScene(engine::Scene& scene) {
     parts.mods = buildModsScene(scene, parts.records);
     parts.settings = buildSettingsScene(scene);
     parts.lobby = buildLobbyScene(scene);
+    parts.workshop = buildWorkshopScene(scene);
     wireScene(parts);
 }
 

@@ -38,6 +38,7 @@
 #include "game/shell/Languages.h"
 #include "game/shell/PexloManager.h"
 #include "game/trucks/SelecaoCarro.h"
+#include "game/scene/WorkshopWiring.h"
 
 namespace game {
 
@@ -261,6 +262,7 @@ void wireScene(const SceneParts& p) {
     wireRoad(p);
     wireMapSwitch(p);
     wirePix(p);
+    wireWorkshop(p);
 }
 
 }  // namespace game

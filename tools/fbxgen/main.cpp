@@ -1,12 +1,14 @@
 // fbxgen: writes the stock fixture models.
 //   fbxgen truck|tractor6|cargotruck|trailer|map|tractor8|vehicleground|figure <file.fbx>
 //   fbxgen all <folder>        (truck.fbx, trailer.fbx, map.fbx)
+//   fbxgen workshop <folder>   (the workshop's rims and accessories, <name>.fbx each)
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "tools/fbxgen/ModelWriter.h"
 #include "tools/fbxgen/StockModels.h"
+#include "tools/fbxgen/WorkshopModels.h"
 
 namespace {
 // Written beside the target and renamed over it, so a stopped build never leaves half a model behind.
@@ -33,7 +35,8 @@ bool write(const fbxgen::ModelDesc& params, const std::filesystem::path& file) {
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr,
-                     "usage: fbxgen truck|tractor6|cargotruck|trailer|map|tractor8|vehicleground|figure|all <file or folder>\n");
+                     "usage: fbxgen truck|tractor6|cargotruck|trailer|map|tractor8|vehicleground|figure|workshop|all "
+                     "<file or folder>\n");
         return 2;
     }
     std::string what = argv[1];
@@ -46,6 +49,12 @@ int main(int argc, char** argv) {
     if (what == "tractor8") return write(fbxgen::eightWheelTractorModel(), out) ? 0 : 1;
     if (what == "vehicleground") return write(fbxgen::vehicleGroundModel(), out) ? 0 : 1;
     if (what == "figure") return write(fbxgen::figureModel(), out) ? 0 : 1;
+    if (what == "workshop") {
+        for (auto list : {fbxgen::workshopRims(), fbxgen::workshopAccessories()})
+            for (const auto& [name, model] : list)
+                if (!write(model, out / (name + ".fbx"))) return 1;
+        return 0;
+    }
     if (what == "all") {
         bool ok = write(fbxgen::truckModel(), out / "truck.fbx") && write(fbxgen::trailerModel(), out / "trailer.fbx") &&
                   write(fbxgen::mapModel(), out / "map.fbx");

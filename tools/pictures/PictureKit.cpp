@@ -272,6 +272,71 @@ engine::Picture smiley(int size, int mood) {
     return c.take();
 }
 
+engine::Picture rimCard(int size) {
+    Canvas c(size, size);
+    c.rect(0, 0, size, size, {38, 48, 62});
+    const float m = size / 2.0f;
+    c.circle(m, m, size * 0.44f, {20, 20, 22});
+    c.circle(m, m, size * 0.30f, {200, 204, 212});
+    c.circle(m, m, size * 0.24f, {150, 155, 165});
+    for (int k = 0; k < 5; ++k) {
+        const float a = 2 * pi * float(k) / 5, dx = std::sin(a), dy = -std::cos(a), w = size * 0.035f;
+        const float r0 = size * 0.07f, r1 = size * 0.29f;
+        c.polygon({{m + dx * r0 - dy * w, m + dy * r0 + dx * w},
+                   {m + dx * r1 - dy * w, m + dy * r1 + dx * w},
+                   {m + dx * r1 + dy * w, m + dy * r1 - dx * w},
+                   {m + dx * r0 + dy * w, m + dy * r0 - dx * w}},
+                  {225, 228, 235});
+    }
+    c.circle(m, m, size * 0.08f, {90, 95, 105});
+    return c.take();
+}
+
+engine::Picture accessory(Accessory which, int size) {
+    Canvas c(size, size);
+    c.rect(0, 0, size, size, {38, 48, 62});
+    const Rgba chrome{205, 210, 218}, dark{40, 40, 46}, blue{50, 90, 190}, amber{255, 150, 20};
+    const auto f = [size](float v) { return int(v * float(size)); };
+    const auto at = [size](float x, float y) { return std::pair<float, float>{x * float(size), y * float(size)}; };
+    switch (which) {
+        case Accessory::RoofHorns:
+            c.rect(f(0.15f), f(0.62f), f(0.85f), f(0.70f), dark);
+            c.polygon({at(0.12f, 0.38f), at(0.80f, 0.44f),
+                       at(0.80f, 0.52f), at(0.12f, 0.60f)},
+                      chrome);
+            c.polygon({at(0.25f, 0.22f), at(0.86f, 0.28f),
+                       at(0.86f, 0.34f), at(0.25f, 0.40f)},
+                      chrome);
+            break;
+        case Accessory::SunVisor:
+            c.rect(f(0.08f), f(0.40f), f(0.92f), f(0.48f), blue);
+            c.polygon({at(0.08f, 0.48f), at(0.92f, 0.48f),
+                       at(0.86f, 0.62f), at(0.14f, 0.62f)},
+                      blue);
+            c.rect(f(0.20f), f(0.64f), f(0.80f), f(0.80f), {140, 180, 215, 160});
+            break;
+        case Accessory::BullBar:
+            c.rect(f(0.10f), f(0.30f), f(0.90f), f(0.37f), chrome);
+            c.rect(f(0.10f), f(0.66f), f(0.90f), f(0.73f), chrome);
+            for (float x : {0.18f, 0.38f, 0.58f, 0.78f}) c.rect(f(x), f(0.30f), f(x + 0.05f), f(0.73f), chrome);
+            break;
+        case Accessory::Beacon:
+            c.rect(f(0.25f), f(0.66f), f(0.75f), f(0.74f), dark);
+            c.circle(float(size) * 0.5f, float(size) * 0.62f, float(size) * 0.20f, amber);
+            c.rect(f(0.25f), f(0.62f), f(0.75f), f(0.66f), amber);
+            c.circle(float(size) * 0.44f, float(size) * 0.52f, float(size) * 0.05f, {255, 230, 160});
+            break;
+        case Accessory::Mirrors:
+            for (float x : {0.12f, 0.66f}) {
+                c.rect(f(x), f(0.25f), f(x + 0.20f), f(0.70f), dark);
+                c.rect(f(x + 0.02f), f(0.27f), f(x + 0.18f), f(0.68f), {150, 175, 200});
+            }
+            c.rect(f(0.32f), f(0.45f), f(0.66f), f(0.49f), dark);
+            break;
+    }
+    return c.take();
+}
+
 std::vector<NamedPicture> menuPictures() {
     std::vector<NamedPicture> out;
     const Rgba truckColours[] = {{200, 40, 40}, {40, 90, 200}, {240, 180, 30}, {40, 150, 70}, {120, 60, 160}};
@@ -300,6 +365,13 @@ std::vector<NamedPicture> menuPictures() {
     out.push_back({"seat_empty", avatar(64, {60, 66, 76}, {95, 100, 110})});
     out.push_back({"seat_member", avatar(64, {40, 120, 70}, {240, 200, 60})});
     for (int i = 0; i < 6; ++i) out.push_back({"smiley" + std::to_string(i), smiley(64, i)});
+    // The workshop cards.
+    out.push_back({"aro_card", rimCard(128)});
+    out.push_back({"acessorio_buzina", accessory(Accessory::RoofHorns, 128)});
+    out.push_back({"acessorio_quebrasol", accessory(Accessory::SunVisor, 128)});
+    out.push_back({"acessorio_quebramato", accessory(Accessory::BullBar, 128)});
+    out.push_back({"acessorio_sinalizador", accessory(Accessory::Beacon, 128)});
+    out.push_back({"acessorio_retrovisores", accessory(Accessory::Mirrors, 128)});
     return out;
 }
 

@@ -36,6 +36,11 @@ engine::Picture pointer(int size);
 // A round face: 0 smiling, 1 sad, 2 laughing, 3 winking, 4 straight, 5 surprised.
 engine::Picture smiley(int size, int mood);
 
+// The workshop: the rim card's look (a rim seen from the side) and each accessory's catalogue picture.
+engine::Picture rimCard(int size);
+enum class Accessory { RoofHorns, SunVisor, BullBar, Beacon, Mirrors };
+engine::Picture accessory(Accessory which, int size);
+
 // Every picture the menus use, by file name, as the generator writes them.
 struct NamedPicture {
     std::string name;

@@ -70,6 +70,43 @@ TEST_F(UiFixture, HoldButtonGetsDownAndUpWhereverTheFingerLeaves) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
+// A hold whose control goes (hidden, parent hidden, switched off) ends there, once; the later lift adds nothing.
+TEST_F(UiFixture, HoldEndsWhenItsTriggerIsHiddenOrDisabledWhileHeld) {
+    struct Row {
+        const char* what;
+        std::function<void(EventTrigger&)> remove;
+        std::function<void(EventTrigger&)> restore;
+    };
+    const std::vector<Row> rows = {
+        {"object hidden", [](EventTrigger& t) { t.gameObject().setActive(false); },
+         [](EventTrigger& t) { t.gameObject().setActive(true); }},
+        {"parent hidden", [](EventTrigger& t) { t.gameObject().parent()->setActive(false); },
+         [](EventTrigger& t) { t.gameObject().parent()->setActive(true); }},
+        {"trigger disabled", [](EventTrigger& t) { t.setEnabled(false); }, [](EventTrigger& t) { t.setEnabled(true); }},
+    };
+    for (const Row& r : rows) {
+        GameObject* menu = panel("Menu", {0, 0}, {400, 400});
+        auto* trigger = panel("Hold", {0, 0}, {100, 40}, menu)->addComponent<EventTrigger>();
+        std::vector<std::string> heard;
+        trigger->addListener(EventTriggerType::PointerDown, [&](const PointerEventData&) { heard.push_back("down"); });
+        trigger->addListener(EventTriggerType::PointerUp, [&](const PointerEventData& e) {
+            heard.push_back("up " + std::to_string(e.fingerId));
+        });
+        events().press(*trigger, 2);
+        EXPECT_TRUE(trigger->held()) << r.what;
+        r.remove(*trigger);
+        EXPECT_EQ(heard, (std::vector<std::string>{"down", "up 2"})) << r.what;
+        EXPECT_FALSE(trigger->held()) << r.what;
+        r.restore(*trigger);
+        events().pointerUp(2, {10, 10});
+        EXPECT_EQ(heard.size(), 2u) << r.what << ": released once";
+        // Hidden again without a press: nothing to release.
+        r.remove(*trigger);
+        EXPECT_EQ(heard.size(), 2u) << r.what;
+        scene().destroyImmediate(menu);
+    }
+}
+
 TEST_F(UiFixture, EventsReachTheNearestHandlerAboveTheHitPicture) {
     auto* button = widget<Button>("Btn", {0, 0}, {200, 80});
     GameObject* label = panel("Icon", {0, 0}, {20, 20}, &button->gameObject());

@@ -88,7 +88,8 @@ TEST(SceneWiring, EveryCrossReferenceIsSet) {
     EXPECT_EQ(hud->cadeado.get(), g.object(dealership + "/Cadeado").getComponent<engine::Image>());
     EXPECT_TRUE(hud->cadeado->sprite());
     EXPECT_EQ(hud->menuGarage.get(), &g.object(dealership + "/MenuGaragem"));
-    EXPECT_EQ(hud->btnSaveOficina.get(), button(dealership + "/MenuGaragem/BtnSalvarOficina"));
+    // The workshop save button lives in the workshop menu.
+    EXPECT_EQ(hud->btnSaveOficina.get(), button("CanvasOficina/MenuOficina/BtnSalvarOficina"));
     EXPECT_EQ(selecao->dinheiro.get(), g.one<Dinheiro>());
     EXPECT_EQ(selecao->pexlo.get(), pexlo);
     EXPECT_EQ(selecao->hudM.get(), menus);

@@ -40,6 +40,8 @@ struct Truck {
 
 struct DataWorld {
     testing_support::TestWorld world;
+    // The workshop controller of start(oficina = true), without a current truck unless a test gives it one.
+    game::AcessoriosOficina* controlador = nullptr;
 
     // The data folder the game would have; `root` another place (one that cannot be written, say).
     void useDataFolder(const fs::path& root) {
@@ -54,8 +56,8 @@ struct DataWorld {
 
     // An empty scene, with the workshop controller when `oficina`.
     void start(bool oficina = true) {
-        world.load([oficina](engine::Scene& scene) {
-            if (oficina) scene.createObject("Oficina")->addComponent<game::AcessoriosOficina>();
+        world.load([this, oficina](engine::Scene& scene) {
+            if (oficina) controlador = scene.createObject("Oficina")->addComponent<game::AcessoriosOficina>();
         });
     }
 
@@ -99,6 +101,13 @@ struct DataWorld {
         ASSERT_TRUE(engine::Files::writeAllText(file(name), text));
     }
     int count(const std::string& text) { return world.log().count(text); }
+    // The rim names the workshop's re-application was last given ("" before any); clear() arms it again, so a
+    // second re-application shows.
+    std::string reaplicada() const { return controlador ? controlador->wheelNameFront : std::string(); }
+    std::string reaplicadaTras() const { return controlador ? controlador->wheelNameBack : std::string(); }
+    void limparReaplicacao() {
+        if (controlador) controlador->wheelNameFront = controlador->wheelNameBack = "";
+    }
 };
 
 }  // namespace trucks_test

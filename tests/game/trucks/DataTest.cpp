@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/trucks/SaveFileName.h"
+#include "game/trucks/SelecaoCarro.h"
 #include "tests/game/trucks/DataFixture.h"
 
 using namespace trucks_test;
@@ -30,7 +31,6 @@ constexpr const char* kSalvos = "Dados salvos para ";
 constexpr const char* kNaoEncontrado = "Arquivo de salvamento não encontrado para: ";
 constexpr const char* kErroSalvar = "Erro ao salvar os dados: ";
 constexpr const char* kErroCarregar = "Erro ao carregar os dados: ";
-constexpr const char* kReaplicacao = "[stub] AcessoriosOficina.ativarRoda ";
 
 TEST(Data, WrittenFileHoldsTheFortyMembersInOrderAndEmptyAccessoryLists) {
     DataWorld w;
@@ -62,19 +62,31 @@ TEST(Data, NothingHappensBeforeThreeTenthsOfASecondThenOneLoadAndOneWorkshopReap
     w.start();
     w.write("Bitrem", R"({"peso": 5200, "wheelFName": "Aro22", "wheelBName": "Aro19"})");
     Truck t = w.truck("Bitrem");
+    // The workshop acts on this truck: the accessory load saves it and the wheel positions move its controller.
+    engine::GameObject* dealership = w.world.scene().createObject("SelecaoCarro");
+    dealership->setActive(false);  // only its current truck is wanted
+    auto* selecao = dealership->addComponent<game::SelecaoCarro>();
+    selecao->vehiclePrefab = t.root;
+    w.controlador->selecao = selecao;
+    engine::GameObject* controller = w.world.scene().createObject("FL_WheelController", t.root);
+    w.write("Bitrem", R"({"peso": 5200, "wheelFName": "Aro22", "wheelBName": "Aro19",
+                          "posicaoRodaFL": {"x": -1.25, "y": 0.5, "z": 2}})");
     w.world.runFor(0.28);
     EXPECT_EQ(w.count(kCarregados), 0);
-    EXPECT_EQ(w.count(kReaplicacao), 0);
+    EXPECT_EQ(w.reaplicada(), "");
     EXPECT_FALSE(t.data->carregado());
     w.world.runFor(0.05);
     EXPECT_TRUE(t.data->carregado());
     EXPECT_EQ(w.count(std::string(kCarregados) + "Bitrem"), 1);
+    EXPECT_EQ(w.reaplicada(), "Aro22");
+    EXPECT_EQ(w.reaplicadaTras(), "Aro19");
+    EXPECT_EQ(w.count(std::string(kSalvos) + "Bitrem"), 1) << "the accessory load's save";
+    EXPECT_EQ(controller->transform().localPosition(), engine::Vec3(-1.25f, 0.5f, 2)) << "the wheel positions";
+    w.limparReaplicacao();
     w.world.runFor(2);
     EXPECT_EQ(w.count(kCarregados), 1);
-    EXPECT_EQ(w.count(std::string(kReaplicacao) + "Aro22"), 1);
-    EXPECT_EQ(w.count("[stub] AcessoriosOficina.ativarRodaTraseira Aro19"), 1);
-    EXPECT_EQ(w.count("[stub] AcessoriosOficina.carregarAcessorios"), 1);
-    EXPECT_EQ(w.count("[stub] Rodas.loadPosRodas"), 1);
+    EXPECT_EQ(w.reaplicada(), "") << "once";
+    EXPECT_EQ(w.count(std::string(kSalvos) + "Bitrem"), 1);
     EXPECT_EQ(t.root->getComponent<game::RigidbodyConfig>()->rigValue, 5200);
 }
 
@@ -83,7 +95,9 @@ TEST(Data, WithoutTheWorkshopControllerThereIsNoReapplication) {
     w.start(false);
     w.truck("Bitrem");
     w.world.runFor(1);
-    EXPECT_EQ(w.count(kReaplicacao), 0);
+    EXPECT_EQ(w.controlador, nullptr);
+    EXPECT_EQ(w.world.scene().findObjectOfType<game::AcessoriosOficina>(true), nullptr);
+    EXPECT_EQ(w.count(std::string(kSalvos) + "Bitrem"), 1) << "only the missing file's creation";
 }
 
 TEST(Data, MissingFileIsCreatedAndReadTwoTenthsLaterWithoutASecondReapplication) {
@@ -94,14 +108,15 @@ TEST(Data, MissingFileIsCreatedAndReadTwoTenthsLaterWithoutASecondReapplication)
     EXPECT_EQ(w.count(std::string(kNaoEncontrado) + "Novo"), 1);
     EXPECT_TRUE(fs::exists(w.file("Novo")));
     EXPECT_EQ(w.count(kCarregados), 0);
-    EXPECT_EQ(w.count(kReaplicacao), 1);
+    EXPECT_EQ(w.reaplicada(), "Original");
+    w.limparReaplicacao();
     w.world.runFor(0.17);
     EXPECT_EQ(w.count(kCarregados), 0);
     w.world.runFor(0.05);
     EXPECT_EQ(w.count(std::string(kCarregados) + "Novo"), 1);
     w.world.runFor(2);
     EXPECT_EQ(w.count(kCarregados), 1);
-    EXPECT_EQ(w.count(kReaplicacao), 1);
+    EXPECT_EQ(w.reaplicada(), "") << "no second re-application";
     EXPECT_EQ(w.count(kNaoEncontrado), 1);
 }
 
@@ -144,7 +159,7 @@ TEST(Data, MalformedFileIsLoggedKeptBesideItselfAndTheWorkshopStillReapplies) {
     w.world.runFor(0.35);
     EXPECT_EQ(w.count(kErroCarregar), 1);
     EXPECT_EQ(w.count(kCarregados), 0);
-    EXPECT_EQ(w.count(kReaplicacao), 1);
+    EXPECT_EQ(w.reaplicada(), "Original");
     EXPECT_EQ(t.data->isComprado, 0);
     auto kept = engine::Files::readAllText(w.dir() / "Quebrado_save.txt.bad");
     ASSERT_TRUE(kept);
@@ -287,7 +302,8 @@ TEST(Data, RimNamesOtherThanOriginalHideTheStockRightWheelMeshes) {
         EXPECT_EQ(t.backRight->getComponent<engine::MeshRenderer>()->enabled(), c.trasVisivel) << c.tras;
         EXPECT_EQ(t.root->getComponent<game::Rodas>()->wheelFrontName, c.frente);
         // The workshop is given the saved rim.
-        EXPECT_EQ(w.count(std::string(kReaplicacao) + c.frente), 1);
+        EXPECT_EQ(w.reaplicada(), c.frente);
+        EXPECT_EQ(w.reaplicadaTras(), c.tras);
     }
 }
 
@@ -301,7 +317,7 @@ TEST(Data, TruckDestroyedBeforeItsLoadReadsAndWritesNothing) {
     EXPECT_FALSE(fs::exists(w.file("Breve")));
     EXPECT_EQ(w.count(kNaoEncontrado), 0);
     EXPECT_EQ(w.count(kCarregados), 0);
-    EXPECT_EQ(w.count(kReaplicacao), 0);
+    EXPECT_EQ(w.reaplicada(), "");
 }
 
 TEST(Data, TwoTrucksOfTheSameNameShareOneFile) {

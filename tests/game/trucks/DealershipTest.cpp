@@ -338,7 +338,9 @@ TEST(SelecaoCarro, WorkshopSaveButtonSavesTheTruckCurrentAtThePressOnce) {
     EXPECT_TRUE(d.shown("MenuGaragem"));
     EXPECT_FALSE(d.shown("Menu2"));
     const int medio = d.count("Dados salvos para Medio"), outros = d.count("Dados salvos para ");
-    d.press("MenuGaragem/BtnSalvarOficina");
+    // The save button sits in the workshop menu, which the workshop zone shows.
+    d.g.object("CanvasOficina/MenuOficina").setActive(true);
+    d.g.press("CanvasOficina/MenuOficina/BtnSalvarOficina");
     EXPECT_EQ(d.count("Dados salvos para Medio"), medio + 1);
     EXPECT_EQ(d.count("Dados salvos para "), outros + 1);
 }

@@ -1,0 +1,40 @@
+#include "game/scene/WorkshopWiring.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/presentation/camera.h"
+#include "game/scene/SceneWiring.h"
+#include "game/trucks/SelecaoCarro.h"
+#include "game/workshop/AcessoriosOficina.h"
+#include "game/workshop/CamOficina.h"
+#include "game/workshop/HUDOficina.h"
+#include "game/workshop/TriggerOficina.h"
+
+namespace game {
+
+void wireWorkshop(const SceneParts& p) {
+    const WorkshopScene& w = p.workshop;
+    if (!w.oficina) return;
+    AcessoriosOficina& o = *w.oficina;
+    o.selecao = p.trucks.selecao;
+    o.cam = p.records.cam;
+    if (w.camOf && p.records.mainCamera) w.camOf->cameraTransform = p.records.mainCamera;
+    HUDOficina* hud = p.trucks.driving.hudOficina;
+    if (hud) hud->oficinaMenu = w.oficinaMenu;
+    if (engine::GameObject* zone = p.world.shared.workshopZone)
+        zone->addComponent<TriggerOficina>()->hudOf = hud;
+    // The handling sliders keep their panel; it becomes the menu's settings tab.
+    if (engine::GameObject* handling = p.trucks.driving.menuHandling; handling && w.painelAjustes) {
+        handling->setParent(w.painelAjustes, false);
+        handling->setActive(true);
+    }
+    if (engine::Button* save = p.trucks.btnSaveOficina; save && w.lugarSalvar) {
+        engine::GameObject& g = save->gameObject();
+        g.setParent(w.oficinaMenu, false);
+        if (auto* rect = g.getComponent<engine::RectTransform>())
+            if (auto* place = w.lugarSalvar->getComponent<engine::RectTransform>())
+                rect->anchoredPosition = place->anchoredPosition;
+    }
+}
+
+}  // namespace game
