@@ -78,7 +78,6 @@ void ColorPicker::setColorWithoutNotify(Color c) {
 }
 
 void ColorPicker::applyState(Color c, bool notify) {
-    bool changed = !hasState_ || !(c == color_);
     hasState_ = true;
     color_ = c;
     Hsv next = toHsv(c);
@@ -86,10 +85,11 @@ void ColorPicker::applyState(Color c, bool notify) {
     if (next.v <= 0) next.s = hsv_.s;
     hsv_ = next;
     refreshHex();
-    if (notify && changed) onColorChanged.invoke(c);
+    if (notify) onColorChanged.invoke(c);
 }
 
 void ColorPicker::show() {
+    currentColor();  // a subclass that keeps the colour elsewhere refreshes the starting colour as it reads
     if (!hasState_) {
         hasState_ = true;
         applyState(startingColor, false);

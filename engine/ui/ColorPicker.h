@@ -29,7 +29,8 @@ public:
     virtual ~ColorPicker() = default;
     // The current colour: the state's, or the starting colour before the picker was first shown.
     virtual Color currentColor();
-    // Before the first show this sets the starting colour; after it, the state, the display and the listeners.
+    // Before the first show this sets the starting colour; after it, the state and the display, and tells the
+    // listeners (also of the colour it had).
     virtual void setCurrentColor(Color c);
 
     Color color() { return currentColor(); }
