@@ -1,6 +1,9 @@
 #include "engine/platform/WebAddress.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -37,6 +40,18 @@ bool WebAddress::isWeb(std::string_view url) {
     if (std::any_of(url.begin(), url.end(), [](char c) { return c == ' ' || c == '\\' || isControl(c); }))
         return false;
     return !hostOf(rest.substr(0, rest.find_first_of("/?#"))).empty();
+}
+
+bool WebAddress::isSecureWeb(std::string_view url) {
+    if (!isWeb(url)) return false;
+    if (startsWithScheme(url, "https://")) return true;
+    std::string_view rest = url.substr(7);
+    std::string_view host = hostOf(rest.substr(0, rest.find_first_of("/?#")));
+    std::string lower(host);
+    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    in_addr v4{};
+    bool loopbackV4 = inet_pton(AF_INET, lower.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
+    return lower == "localhost" || lower == "[::1]" || loopbackV4;
 }
 
 bool WebAddress::isLocalFile(std::string_view url) {

@@ -11,6 +11,8 @@ public:
     static bool isWeb(std::string_view url);
     // file:// followed by an absolute path, with no control character: a local file to read.
     static bool isLocalFile(std::string_view url);
+    // A web address that is https, or plain http to this machine only (127.0.0.0/8, ::1, "localhost").
+    static bool isSecureWeb(std::string_view url);
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ struct Transfer {
     Bytes body;
     size_t maxBytes = 0;
     bool overCap = false;
+    bool secureOnly = false;
+    int redirects = 0;
     char errorText[CURL_ERROR_SIZE] = {};
 
     static size_t write(char* data, size_t size, size_t count, void* self) {
@@ -77,6 +79,7 @@ Result<std::shared_ptr<WebRequest>> WebRequests::get(const std::string& url, Web
 Result<std::shared_ptr<WebRequest>> WebRequests::get(const std::string& url, WebContent content,
                                                      const WebRequestOptions& options, Callback done) {
     if (!WebAddress::isWeb(url) && !WebAddress::isLocalFile(url)) return fail("unsupported address: " + url);
+    if (options.secureOnly && !WebAddress::isSecureWeb(url)) return fail("not a secure address: " + url);
     auto t = std::make_unique<Transfer>();
     t->easy = curl_easy_init();
     if (!t->easy) return fail("cannot start a web request");
@@ -84,11 +87,13 @@ Result<std::shared_ptr<WebRequest>> WebRequests::get(const std::string& url, Web
     t->owner = request;
     t->done = std::move(done);
     t->maxBytes = options.maxBytes;
+    t->secureOnly = options.secureOnly;
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, options.secureOnly ? "http,https" : "http,https,file");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    // Secure-only requests follow redirects themselves, each target checked before it is fetched.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, options.secureOnly ? 0L : 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -104,6 +109,27 @@ Result<std::shared_ptr<WebRequest>> WebRequests::get(const std::string& url, Web
     curl_multi_add_handle(impl_->multi, e);
     impl_->transfers.push_back(std::move(t));
     return request;
+}
+
+// Restarts the transfer at its redirect target when that is secure; false with the reason otherwise.
+bool WebRequests::followSecureRedirect(Transfer& t, std::string& error) {
+    char* target = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &target);
+    if (!target) return false;  // a 3xx without a place to go is the answer itself
+    std::string next = target;
+    if (!WebAddress::isSecureWeb(next)) {
+        error = "redirect to a non-secure address refused: " + next;
+        return false;
+    }
+    if (++t.redirects > 10) {
+        error = "too many redirects";
+        return false;
+    }
+    curl_multi_remove_handle(impl_->multi, t.easy);
+    t.body.clear();
+    curl_easy_setopt(t.easy, CURLOPT_URL, next.c_str());
+    curl_multi_add_handle(impl_->multi, t.easy);
+    return true;
 }
 
 void WebRequests::poll() {
@@ -129,7 +155,12 @@ void WebRequests::poll() {
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
         CURLcode code = msg->data.result;
-        if (t->overCap || code == CURLE_FILESIZE_EXCEEDED)
+        if (code == CURLE_OK && t->secureOnly && status >= 300 && status < 400) {
+            if (followSecureRedirect(*t, error)) continue;
+        }
+        if (!error.empty())
+            status = 0;  // the refused redirect's own status is no answer
+        else if (t->overCap || code == CURLE_FILESIZE_EXCEEDED)
             error = "the response is larger than " + std::to_string(t->maxBytes) + " bytes";
         else if (code == CURLE_OPERATION_TIMEDOUT)
             error = "timed out";

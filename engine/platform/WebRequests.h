@@ -18,6 +18,8 @@ struct WebRequestOptions {
     double timeoutSeconds = 60;          // whole transfer, wall-clock seconds
     double connectTimeoutSeconds = 15;
     size_t maxBytes = size_t(256) << 20;  // body cap
+    // The address and every redirect must pass WebAddress::isSecureWeb; a redirect elsewhere fails the request.
+    bool secureOnly = false;
 };
 
 class WebRequests : public Service {
@@ -44,6 +46,7 @@ public:
 
 private:
     struct Impl;
+    bool followSecureRedirect(struct Transfer& t, std::string& error);
     Engine& engine_;
     WebRequestOptions defaults_;
     std::unique_ptr<Impl> impl_;

@@ -1,6 +1,20 @@
 #include "engine/render/Material.h"
 
 namespace engine {
+namespace {
+
+const char* smoothnessAlias(const std::string& key) {
+    if (key == "_Smoothness") return "_Glossiness";
+    if (key == "_Glossiness") return "_Smoothness";
+    return nullptr;
+}
+
+}  // namespace
+
+void Material::setFloat(const std::string& key, float value) {
+    floats_[key] = value;
+    if (const char* alias = smoothnessAlias(key)) floats_[alias] = value;
+}
 
 float Material::getFloat(const std::string& key) const {
     auto it = floats_.find(key);

@@ -33,10 +33,11 @@ public:
     bool transparent() const { return forceTransparent || (shader && shader->transparent()); }
     bool forceTransparent = false;
 
+    // "_Smoothness" and "_Glossiness" are one value under two names: setting either sets both.
     bool hasFloat(const std::string& key) const { return floats_.count(key) != 0; }
     // 0 for a property never set.
     float getFloat(const std::string& key) const;
-    void setFloat(const std::string& key, float value) { floats_[key] = value; }
+    void setFloat(const std::string& key, float value);
     // "_Color" is the main colour (`color`); other names are free properties.
     bool hasColor(const std::string& key) const { return key == "_Color" || colors_.count(key) != 0; }
     Color getColor(const std::string& key) const;

@@ -318,16 +318,36 @@ void UiPainter::paintText(ImDrawList& dl, const UiDrawItem& item, const std::vec
 }
 
 void UiPainter::paintPicker(ImDrawList& dl, const UiDrawItem& item) {
-    const Rect& r = item.rect;
+    const ColorPicker& picker = *item.picker;
+    const Hsv& hsv = picker.hsv();
+    auto top = [&](const Rect& r) { return ImVec2(r.x, screenHeight_ - r.yMax()); };
+    auto bottom = [&](const Rect& r) { return ImVec2(r.xMax(), screenHeight_ - r.y); };
+    const ImU32 white = toImColor(Color::white()), black = toImColor(Color::black());
+    const ImU32 clear = toImColor(Color(0, 0, 0, 0));
+
+    // Saturation grows to the right, value upwards.
+    Rect area = picker.areaRect();
+    ImU32 pure = toImColor(ColorPicker::fromHsv({hsv.h, 1, 1}));
+    dl.AddRectFilledMultiColor(top(area), bottom(area), white, pure, pure, white);
+    dl.AddRectFilledMultiColor(top(area), bottom(area), clear, clear, black, black);
+
+    // Hue grows upwards, in six bands of the colour wheel.
+    Rect bar = picker.hueBarRect();
     constexpr int kSegments = 6;
     for (int i = 0; i < kSegments; ++i) {
-        float x0 = r.x + r.width * float(i) / kSegments, x1 = r.x + r.width * float(i + 1) / kSegments;
-        ImU32 left = toImColor(ColorPicker::colorAt({float(i) / kSegments, 1}));
-        ImU32 right = toImColor(ColorPicker::colorAt({float(i + 1) / kSegments - 1e-4f, 1}));
-        ImU32 black = toImColor(Color::black());
-        dl.AddRectFilledMultiColor(ImVec2(x0, screenHeight_ - r.yMax()), ImVec2(x1, screenHeight_ - r.y), left, right,
-                                   black, black);
+        Rect band{bar.x, bar.y + bar.height * float(i) / kSegments, bar.width, bar.height / kSegments};
+        ImU32 low = toImColor(ColorPicker::fromHsv({float(i) / kSegments, 1, 1}));
+        ImU32 high = toImColor(ColorPicker::fromHsv({float(i + 1) / kSegments - 1e-4f, 1, 1}));
+        dl.AddRectFilledMultiColor(top(band), bottom(band), high, high, low, low);
     }
+
+    float markerX = area.x + area.width * hsv.s, markerY = screenHeight_ - (area.y + area.height * hsv.v);
+    float ring = std::max(4.0f, area.height * 0.04f);
+    dl.AddCircle(ImVec2(markerX, markerY), ring, black, 16, 3);
+    dl.AddCircle(ImVec2(markerX, markerY), ring, white, 16, 1.5f);
+    float hueY = screenHeight_ - (bar.y + bar.height * hsv.h);
+    dl.AddRect(ImVec2(bar.x - 2, hueY - 3), ImVec2(bar.xMax() + 2, hueY + 3), black, 0, 0, 3);
+    dl.AddRect(ImVec2(bar.x - 2, hueY - 3), ImVec2(bar.xMax() + 2, hueY + 3), white, 0, 0, 1.5f);
 }
 
 void UiPainter::paintDropdown(ImDrawList& dl, const UiDrawItem& item) {

@@ -21,6 +21,7 @@
 #include "game/trucks/VehicleParts.h"
 #include "game/trucks/sistemaPortas.h"
 #include "game/workshop/HUDOficina.h"
+#include "game/workshop/Tintwell.h"
 #include "game/workshop/TruckColor.h"
 #include "game/workshop/VidroColor.h"
 #include "game/workshop/Zeptar_ExampleScript.h"

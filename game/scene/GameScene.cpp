@@ -64,6 +64,7 @@ void buildGameScene(engine::Scene& scene) {
     parts.settings = buildSettingsScene(scene);
     parts.lobby = buildLobbyScene(scene);
     parts.workshop = buildWorkshopScene(scene);
+    parts.paint = buildPaintScene(scene, *parts.workshop.painelPintura);
     wireScene(parts);
 }
 

@@ -11,6 +11,7 @@
 #include "game/presentation/scene_world.h"
 #include "game/shell/scene_shell.h"
 #include "game/trucks/scene_trucks.h"
+#include "game/workshop/scene_paint.h"
 #include "game/workshop/scene_workshop.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ struct SceneParts {
     SettingsScene settings;
     LobbyScene lobby;
     WorkshopScene workshop;
+    PaintScene paint;
 };
 
 // The engine services the scene's parts find when they are made: the multiplayer client, with the settings

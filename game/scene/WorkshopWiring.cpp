@@ -7,7 +7,10 @@
 #include "game/trucks/SelecaoCarro.h"
 #include "game/workshop/AcessoriosOficina.h"
 #include "game/workshop/CamOficina.h"
+#include "game/presentation/UpdateHud.h"
 #include "game/workshop/HUDOficina.h"
+#include "game/workshop/SistemaSkin.h"
+#include "game/workshop/Zeptar_ExampleScript.h"
 #include "game/workshop/TriggerOficina.h"
 
 namespace game {
@@ -35,6 +38,17 @@ void wireWorkshop(const SceneParts& p) {
             if (auto* place = w.lugarSalvar->getComponent<engine::RectTransform>())
                 rect->anchoredPosition = place->anchoredPosition;
     }
+    wirePaint(p);
+}
+
+// The HUD binding points the paint panels at each truck it binds; the skin panel paints the dealership's truck.
+void wirePaint(const SceneParts& p) {
+    const PaintScene& paint = p.paint;
+    if (UpdateHud* binding = p.records.updateHud) {
+        binding->pinturaCaminhao = paint.pinturaCaminhao;
+        binding->pinturaVidro = paint.pinturaVidro;
+    }
+    if (paint.skins) paint.skins->selecao = p.trucks.selecao;
 }
 
 }  // namespace game

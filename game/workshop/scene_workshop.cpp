@@ -206,12 +206,15 @@ WorkshopScene buildWorkshopScene(engine::Scene& scene) {
     GameObject* acessorios = tab(*w.oficinaMenu, "PainelAcessorios");
     buildAccessories(*acessorios, *w.oficina);
     w.painelAjustes = tab(*w.oficinaMenu, "PainelAjustes");
+    w.painelPintura = tab(*w.oficinaMenu, "PainelPintura");
     w.lugarSalvar = widgets::panel(*w.oficinaMenu, "LugarSalvar", {270, -370}, {10, 10}, Color(0, 0, 0, 0));
     buildPlacement(*w.oficinaMenu, *w.oficina, *w.move, *w.camOf);
-    buildTabs(*w.oficinaMenu, {{"Rodas", rodas}, {"Acessórios", acessorios}, {"Ajustes", w.painelAjustes}},
+    buildTabs(*w.oficinaMenu, {{"Rodas", rodas}, {"Acessórios", acessorios}, {"Ajustes", w.painelAjustes},
+                                {"Pintura", w.painelPintura}},
               *w.oficina->menuMovement);
     acessorios->setActive(false);
     w.painelAjustes->setActive(false);
+    w.painelPintura->setActive(false);
     w.oficinaMenu->setActive(false);
     return w;
 }

@@ -23,6 +23,8 @@ struct WorkshopScene {
     engine::GameObject* oficinaMenu = nullptr;
     // The tab that takes the handling sliders' panel, and the place of the workshop save button in the menu.
     engine::GameObject* painelAjustes = nullptr;
+    // The paint tab, which the paint part fills.
+    engine::GameObject* painelPintura = nullptr;
     engine::GameObject* lugarSalvar = nullptr;
 };
 

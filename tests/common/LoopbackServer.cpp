@@ -55,8 +55,7 @@ LoopbackServer::LoopbackServer() {
 }
 
 LoopbackServer::~LoopbackServer() {
-    char c = 0;
-    (void)!::write(stopPipe_[1], &c, 1);
+    wake('s');
     thread_.join();
     ::close(listenFd_);
     ::close(stopPipe_[0]);
@@ -67,13 +66,73 @@ std::string LoopbackServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+void LoopbackServer::wake(char why) { (void)!::write(stopPipe_[1], &why, 1); }
+
+void LoopbackServer::route(const std::string& path, int status, std::string body, std::string headers) {
+    std::lock_guard lock(mutex_);
+    Route& r = routes_[path];
+    r.status = status;
+    r.body = std::move(body);
+    r.headers = std::move(headers);
+}
+
+void LoopbackServer::hold(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    routes_[path].held = true;
+}
+
+void LoopbackServer::release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        routes_[path].held = false;
+    }
+    wake('r');
+}
+
+int LoopbackServer::requests(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = requestCounts_.find(path);
+    return it == requestCounts_.end() ? 0 : it->second;
+}
+
+std::string LoopbackServer::replyFor(const std::string& path, bool& wait) {
+    std::lock_guard lock(mutex_);
+    ++requestCounts_[path];
+    auto it = routes_.find(path);
+    if (it == routes_.end()) return reply(path);
+    wait = it->second.held;
+    return response(it->second.status, it->second.status < 400 ? "OK" : "Error", it->second.body, it->second.headers);
+}
+
+void LoopbackServer::sendReleased(std::map<int, std::string>& clients) {
+    std::lock_guard lock(mutex_);
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        const Route& r = routes_[it->first];
+        if (r.held) {
+            ++it;
+            continue;
+        }
+        for (int fd : it->second) {
+            sendAll(fd, response(r.status, r.status < 400 ? "OK" : "Error", r.body, r.headers));
+            ::close(fd);
+            clients.erase(fd);
+        }
+        it = waiting_.erase(it);
+    }
+}
+
 void LoopbackServer::run() {
     std::map<int, std::string> clients;  // socket -> request bytes so far
     for (;;) {
         std::vector<pollfd> fds{{stopPipe_[0], POLLIN, 0}, {listenFd_, POLLIN, 0}};
         for (auto& [fd, _] : clients) fds.push_back({fd, POLLIN, 0});
         if (::poll(fds.data(), fds.size(), -1) < 0) continue;
-        if (fds[0].revents) break;
+        if (fds[0].revents) {
+            char why = 's';
+            if (::read(stopPipe_[0], &why, 1) != 1 || why == 's') break;
+            sendReleased(clients);
+            continue;
+        }
         if (fds[1].revents & POLLIN) {
             int c = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
             if (c >= 0) clients[c] = {};
@@ -84,6 +143,10 @@ void LoopbackServer::run() {
             char buf[4096];
             ssize_t n = ::recv(fd, buf, sizeof buf, 0);
             if (n <= 0) {
+                {
+                    std::lock_guard lock(mutex_);
+                    for (auto& [_, fdsWaiting] : waiting_) std::erase(fdsWaiting, fd);
+                }
                 ::close(fd);
                 clients.erase(fd);
                 continue;
@@ -93,7 +156,14 @@ void LoopbackServer::run() {
             if (req.find("\r\n\r\n") == std::string::npos) continue;
             auto start = req.find(' ') + 1;
             std::string path = req.substr(start, req.find(' ', start) - start);
-            std::string out = reply(path);
+            bool wait = false;
+            std::string out = replyFor(path, wait);
+            if (wait) {
+                req = "answered";
+                std::lock_guard lock(mutex_);
+                waiting_[path].push_back(fd);
+                continue;
+            }
             if (out.empty()) {
                 req = "answered";  // waiting: no reply until the client closes
                 continue;

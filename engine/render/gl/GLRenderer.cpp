@@ -65,6 +65,9 @@ uniform vec3 uEye;
 uniform vec4 uFog;         // x mode (0 off, 1 linear, 2 exp, 3 exp2), y density, z start, w end
 uniform vec3 uFogColor;
 uniform float uCloudShadow;  // share of the sunlight a dense cloud overhead takes away; 0 off
+uniform float uMetallic;     // the standard shaders' "_Metallic" and smoothness, 0..1; 0 for other shaders
+uniform float uSmoothness;
+uniform vec3 uSkyColor;
 out vec4 fragColor;
 float sunReaches(vec3 world, vec3 n) {
     float s = shadowLight(world, n);
@@ -82,7 +85,8 @@ void main() {
     vec3 c = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
-        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0) * sunReaches(vWorld, n);
+        float sunLit = max(dot(n, -uSunDir), 0.0) * sunReaches(vWorld, n);
+        vec3 light = uAmbient + uSunColor * sunLit;
         if (uPoint.w > 0.0) {
             vec3 d = uPoint.xyz - vWorld;
             light += uPointColor * max(dot(n, normalize(d)), 0.0) * falloff(length(d), uPoint.w);
@@ -93,6 +97,15 @@ void main() {
             light += uSpotColor * max(dot(n, normalize(d)), 0.0) * falloff(length(d), uSpot.w) * cone;
         }
         c *= light;
+        // A metal mirrors the sky in its own colour; a smooth surface shows a tighter, brighter sun highlight.
+        c = mix(c, uSkyColor * mix(vec3(1.0), base.rgb, 0.75), 0.5 * uMetallic);
+        if (uSmoothness > 0.0 && sunLit > 0.0) {
+            vec3 h = normalize(normalize(uEye - vWorld) - uSunDir);
+            float shininess = exp2(2.0 + 9.0 * uSmoothness);
+            vec3 tint = mix(vec3(0.04), base.rgb, uMetallic);
+            c += uSunColor * tint * uSmoothness * pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0
+                 * min(sunLit * 4.0, 1.0);
+        }
     }
     if (uFog.x > 0.0) {
         float dist = length(vWorld - uEye);
@@ -200,6 +213,12 @@ struct GLRenderer::Impl {
     GLuint fxVao = 0, fxVbo = 0;
     bool anisotropy = false;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
+    // Uploaded pictures, given back to GL once their texture is freed (skins replace textures many times).
+    struct GpuTexture {
+        std::weak_ptr<Texture> source;
+        GLuint handle = 0;
+    };
+    std::unordered_map<const Texture*, GpuTexture> textures;
     std::vector<FxVertex> fxVerts;
     int draws = 0;
     int maxSamples = 1;
@@ -264,12 +283,30 @@ struct GLRenderer::Impl {
         }
     }
 
-    GLuint texture(const Texture* t) {
+    void purgeTextures() {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.source.expired()) {
+                glDeleteTextures(1, &it->second.handle);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    GLuint texture(const std::shared_ptr<Texture>& t) {
         if (!t || t->width() <= 0 || t->height() <= 0) return white;
         if (t->gpu.renderTarget) return t->gpu.handle ? t->gpu.handle : white;
         if (t->gpu.handle && t->gpu.uploadedVersion == t->version()) return t->gpu.handle;
-        GLuint h = t->gpu.handle;
+        GpuTexture& slot = textures[t.get()];
+        if (slot.source.lock() != t) {
+            // A texture freed since and one made at its address: the old picture goes.
+            if (slot.handle) glDeleteTextures(1, &slot.handle);
+            slot = GpuTexture{t, 0};
+        }
+        GLuint h = slot.handle;
         if (!h) glGenTextures(1, &h);
+        slot.handle = h;
         glBindTexture(GL_TEXTURE_2D, h);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -303,7 +340,8 @@ struct GLRenderer::Impl {
     }
 
     void bindMaterialTexture(const Material* m) {
-        const Texture* t = m ? m->mainTexture.get() : nullptr;
+        const std::shared_ptr<Texture> none;
+        const std::shared_ptr<Texture>& t = m ? m->mainTexture : none;
         GLuint h = texture(t);
         glActiveTexture(GL_TEXTURE0);
         if (h != white) applyTextureSettings(h, t->mipmaps && t->filterMode != TextureFilter::Point);
@@ -354,6 +392,8 @@ struct GLRenderer::Impl {
         glUniform3f(loc(lit, "uEye"), eye.x, eye.y, eye.z);
         Color a = settings->ambientColor;
         glUniform3f(loc(lit, "uAmbient"), a.r, a.g, a.b);
+        Color skyTint = settings->skyColor;
+        glUniform3f(loc(lit, "uSkyColor"), skyTint.r, skyTint.g, skyTint.b);
 
         Light* sun = pickSun(scene, cam);
         if (sun) {
@@ -374,7 +414,7 @@ struct GLRenderer::Impl {
         glUniform3f(loc(lit, "uFogColor"), f.r, f.g, f.b);
         shadowMap.bind(lit, 1);
         const SkyDrawing& sky = SkyDrawing::of(scene.engine());
-        SkyDome::bindClouds(lit, sky, sky.active ? texture(sky.cloudTexture.get()) : white, 2);
+        SkyDome::bindClouds(lit, sky, sky.active ? texture(sky.cloudTexture) : white, 2);
         glUniform1f(loc(lit, "uCloudShadow"), sky.active && sky.cloudShadows ? sky.cloudShadowStrength : 0.0f);
     }
 
@@ -438,6 +478,15 @@ struct GLRenderer::Impl {
         std::sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
     }
 
+    // Metallic and smoothness belong to the standard shaders; other materials are drawn as plain diffuse.
+    void setSurface(const Material* m) {
+        const std::string* name = m->shader ? &m->shader->name() : nullptr;
+        bool standard = name && (*name == Shader::kStandard || *name == Shader::kStandardAlpha);
+        auto value = [&](const char* key) { return standard ? math::clamp01(m->getFloat(key)) : 0.0f; };
+        glUniform1f(loc(lit, "uMetallic"), value("_Metallic"));
+        glUniform1f(loc(lit, "uSmoothness"), value("_Glossiness"));
+    }
+
     void drawMeshes(const std::vector<Draw>& list) {
         for (const Draw& d : list) {
             GpuMesh& g = upload(d.keep);
@@ -447,6 +496,7 @@ struct GLRenderer::Impl {
             Color c = kind == Shader::Kind::Error ? Color(1, 0, 1, 1) : m->color;
             glUniform4f(loc(lit, "uColor"), c.r, c.g, c.b, c.a);
             glUniform1i(loc(lit, "uLit"), kind == Shader::Kind::Lit || kind == Shader::Kind::LitAlpha ? 1 : 0);
+            setSurface(m);
             glUniformMatrix4fv(loc(lit, "uModel"), 1, GL_FALSE, d.model.data());
             skinning.use(lit, d.palette >= 0 ? &palettes[size_t(d.palette)] : nullptr);
             bindMaterialTexture(kind == Shader::Kind::Error ? nullptr : m);
@@ -627,7 +677,7 @@ struct GLRenderer::Impl {
 
     void drawSky(const SkyDrawing& sky, const Camera& cam, float aspect) {
         float tanY = std::tan(cam.fieldOfView * 0.5f * kDeg2Rad);
-        GLuint clouds = texture(sky.cloudTexture.get());
+        GLuint clouds = texture(sky.cloudTexture);
         skyDome.draw(sky, clouds, eye, cam.transform().rotation(), {tanY * aspect, tanY});
     }
 };
@@ -712,6 +762,7 @@ void GLRenderer::Impl::drawWorld(Scene& scene, Camera* cam, int width, int heigh
     glBindVertexArray(0);
     glUseProgram(0);
     i.purgeMeshes();
+    i.purgeTextures();
 }
 
 void GLRenderer::render(Scene& scene, int width, int height) {
@@ -741,5 +792,7 @@ void GLRenderer::render(Scene& scene, int width, int height) {
 }
 
 int GLRenderer::lastDrawCount() const { return impl_->draws; }
+
+size_t GLRenderer::uploadedTextureCount() const { return impl_->textures.size(); }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
 
     // Meshes drawn in the last frame (for tests and the frame counter).
     int lastDrawCount() const;
+    // Pictures held on the GPU for live textures (render targets aside).
+    size_t uploadedTextureCount() const;
 
 private:
     struct Impl;

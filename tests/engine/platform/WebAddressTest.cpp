@@ -51,3 +51,16 @@ TEST(WebAddress, OneCheckForEveryAddressFromOutside) {
         EXPECT_EQ(WebAddress::isLocalFile(row.url), row.localFile) << row.url;
     }
 }
+
+TEST(WebAddress, SecureMeansHttpsOrPlainHttpToThisMachine) {
+    const std::pair<std::string, bool> rows[] = {
+        {"https://skins.example.com/abc.png", true}, {"HTTPS://Example.com/", true},
+        {"http://127.0.0.1:8080/a", true},           {"http://127.8.9.1/a", true},
+        {"http://localhost:99/a", true},             {"http://LOCALHOST/a", true},
+        {"http://[::1]:8080/x", true},               {"http://example.com/a.png", false},
+        {"http://127.example.com/a", false},         {"http://localhost.example.com/", false},
+        {"http://user@127.0.0.1.evil/", false},      {"file:///etc/passwd", false},
+        {"https://a b", false},
+    };
+    for (const auto& [url, secure] : rows) EXPECT_EQ(WebAddress::isSecureWeb(url), secure) << url;
+}

@@ -171,3 +171,44 @@ TEST_F(WebRequestsTest, StoppedSequenceReleasesItsRequest) {
     EXPECT_TRUE(watched.expired());
     EXPECT_EQ(requests->active(), 0u);
 }
+
+TEST_F(WebRequestsTest, SecureOnlyRequestsAllowHttpsOrThisMachineAndCheckEveryRedirect) {
+    WebRequestOptions secure = requests->defaults();
+    secure.secureOnly = true;
+    const char* refused[] = {"http://example.org/a.png", "file:///etc/hostname", "http://127.example.org/a.png"};
+    for (const char* url : refused) {
+        auto r = requests->get(url, WebContent::Picture, secure);
+        EXPECT_FALSE(r) << url;
+    }
+    server.route("/to-png", 302, "", "Location: " + server.url("/png") + "\r\n");
+    server.route("/to-plain", 302, "", "Location: http://example.org/a.png\r\n");
+    server.route("/to-file", 302, "", "Location: file:///etc/hostname\r\n");
+    struct Case {
+        std::string path;
+        bool ok;
+        std::string errorPart;
+    } cases[] = {{"/to-png", true, ""}, {"/to-plain", false, "non-secure"}, {"/to-file", false, "non-secure"}};
+    std::vector<std::shared_ptr<WebRequest>> all;
+    for (auto& c : cases) {
+        auto started = requests->get(server.url(c.path), WebContent::Picture, secure);
+        ASSERT_TRUE(started) << c.path << ": " << started.error();
+        all.push_back(*started);
+    }
+    ASSERT_TRUE(stepUntil([&] { return std::all_of(all.begin(), all.end(), [](auto& r) { return r->done(); }); }));
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i]->ok(), cases[i].ok) << cases[i].path << ": " << all[i]->error();
+        EXPECT_NE(all[i]->error().find(cases[i].errorPart), std::string::npos) << all[i]->error();
+    }
+    EXPECT_EQ(server.requests("/png"), 1);
+}
+
+TEST_F(WebRequestsTest, HeldRepliesWaitForTheTest) {
+    server.route("/later", 200, "late");
+    server.hold("/later");
+    auto r = *requests->get(server.url("/later"), WebContent::Raw);
+    for (int i = 0; i < 20; ++i) world.runFrames(1);
+    EXPECT_FALSE(r->done());
+    server.release("/later");
+    ASSERT_TRUE(stepUntil([&] { return r->done(); }));
+    EXPECT_EQ(toText(r->body()), "late");
+}

@@ -91,3 +91,21 @@ TEST_F(RendererMaterials, CopyOfObjectSharesMaterialsAndMakesItsOwnInstance) {
     EXPECT_EQ(c->material(0)->name, "Body (Instance) (Instance)");
     EXPECT_EQ(a->material(0), inst);
 }
+
+TEST(MaterialProperties, SmoothnessAndGlossinessAreOneValue) {
+    struct Case {
+        const char* written;
+        float value;
+    } cases[] = {{"_Smoothness", 0.25f}, {"_Glossiness", 0.75f}};
+    for (const Case& c : cases) {
+        Material m;
+        m.setFloat(c.written, c.value);
+        EXPECT_FLOAT_EQ(m.getFloat("_Smoothness"), c.value) << c.written;
+        EXPECT_FLOAT_EQ(m.getFloat("_Glossiness"), c.value) << c.written;
+        EXPECT_TRUE(m.hasFloat("_Smoothness") && m.hasFloat("_Glossiness")) << c.written;
+        EXPECT_FALSE(m.hasFloat("_Metallic"));
+    }
+    Material m;
+    m.setFloat("_Metallic", 0.5f);
+    EXPECT_FALSE(m.hasFloat("_Glossiness"));
+}

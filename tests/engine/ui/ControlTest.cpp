@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/Button.h"
@@ -114,16 +115,73 @@ TEST_F(UiFixture, ColorPickerTellsItsListenersOfEachNewColour) {
     auto* picker = widget<ColorPicker>("Paint", {0, 0}, {360, 100});
     std::vector<Color> heard;
     picker->onColorChanged.addListener([&](Color c) { heard.push_back(c); });
-    const Vec2 topLeft{460.5f, 409.5f};  // red at (almost) full brightness
-    picker->setColorWithoutNotify(ColorPicker::colorAt({0.5f / 360, 99.5f / 100}));
-    events().pointerDown(0, topLeft);
-    events().release();
-    EXPECT_TRUE(heard.empty());
-    events().pointerDown(0, {460 + 120, 409.9f});  // a third across: green
+    Rect area = picker->areaRect(), bar = picker->hueBarRect();
+    ASSERT_GT(area.width, 0);
+    ASSERT_LE(area.xMax(), bar.x) << "the area and the hue bar side by side";
+    const Vec2 topLeft{area.x + 0.5f, area.yMax() - 0.5f};
+
+    events().pointerDown(0, {area.center().x, area.center().y});
     events().release();
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_NEAR(heard[0].g, 1, 0.01);
-    EXPECT_NEAR(heard[0].r, 0, 0.01);
+    events().pointerDown(0, {area.center().x, area.center().y});  // the same colour again: nothing to tell
+    events().release();
+    ASSERT_EQ(heard.size(), 1u);
+    heard.clear();
+
+    events().pointerDown(0, {area.xMax() - 0.5f, area.yMax() - 0.5f});  // full saturation at hue 0: red
+    events().release();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard[0].r, 1, 0.02);
+    EXPECT_NEAR(heard[0].g, 0, 0.02);
+
+    events().pointerDown(0, {bar.center().x, bar.y + bar.height / 3});  // a third up the bar: green
+    events().release();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NEAR(heard[1].g, 1, 0.02);
+    EXPECT_NEAR(heard[1].r, 0, 0.02);
+    EXPECT_NEAR(picker->hsv().s, 1, 0.02) << "the hue bar keeps saturation and value";
+    EXPECT_NEAR(picker->hsv().v, 1, 0.02);
+
+    events().pointerDown(0, topLeft);
+    events().release();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_GT(std::min({heard[2].r, heard[2].g, heard[2].b}), 0.99f) << "the area's top-left corner is white";
+    EXPECT_NEAR(picker->hsv().h, 1.0f / 3, 0.02) << "white keeps the hue the bar shows";
+}
+
+TEST_F(UiFixture, ColorPickerBuildsItsStateWhenFirstShownAndTakesHexText) {
+    auto* hex = widget<InputField>("Hex", {0, -200}, {200, 40});
+    GameObject* holder = scene().createObject("Hidden");
+    holder->setActive(false);
+    GameObject* object = scene().createObject("Paint");
+    object->addComponent<RectTransform>();
+    object->setParent(holder);
+    auto* picker = object->addComponent<ColorPicker>();
+    picker->hexField = hex;
+    std::vector<Color> heard;
+    picker->onColorChanged.addListener([&](Color c) { heard.push_back(c); });
+
+    picker->setColor(Color(0, 0, 1, 1));  // before the first show: the starting colour
+    EXPECT_FALSE(picker->hasState());
+    EXPECT_TRUE(heard.empty());
+    holder->setActive(true);
+    world.runFrames(1);
+    ASSERT_TRUE(picker->hasState());
+    ASSERT_EQ(heard.size(), 1u) << "showing tells of the starting colour";
+    EXPECT_EQ(heard[0], Color(0, 0, 1, 1));
+    EXPECT_EQ(hex->text(), "#0000FF");
+
+    struct Row {
+        const char* typed;
+        const char* shown;
+    } rows[] = {{"#ff8000", "#FF8000"}, {"00FF00", "#00FF00"}, {"#12345", "#00FF00"}, {"red", "#00FF00"},
+                {"#GG0000", "#00FF00"}, {"", "#00FF00"}};
+    for (const Row& row : rows) {
+        picker->submitHex(row.typed);
+        EXPECT_EQ(hex->text(), row.shown) << row.typed;
+    }
+    EXPECT_EQ(heard.size(), 3u) << "two good colours told, bad text refused";
+    EXPECT_NEAR(picker->color().g, 1, 1e-6);
 }
 
 // What the window's painter tints the button's picture with, for each state.

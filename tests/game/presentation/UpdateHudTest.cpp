@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ColorPicker.h"
+#include "game/workshop/Tintwell.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/driver/TriggerEnterCar.h"
 #include "game/freight/CargasFind.h"
@@ -50,7 +51,7 @@ struct Hud {
     game::HUDOficina* oficina = nullptr;
     game::HUDFretes* fretes = nullptr;
     game::PenteNaTurbina* pente = nullptr;
-    engine::ColorPicker* picker = nullptr;
+    game::Tintwell* picker = nullptr;
     Hud() {
         w.load([&](engine::Scene& scene) {
             p = game::buildPresentationScene(scene);
@@ -61,7 +62,7 @@ struct Hud {
                 list->push_back(scene.createObject("Slider", shop)->addComponent<engine::Slider>());
             fretes = scene.createObject("HUDFretes")->addComponent<game::HUDFretes>();
             pente = scene.createObject("Pente")->addComponent<game::PenteNaTurbina>();
-            picker = scene.createObject("Tintwell")->addComponent<engine::ColorPicker>();
+            picker = scene.createObject("Tintwell")->addComponent<game::Tintwell>();
             auto* body = scene.createObject("PinturaCaminhao")->addComponent<game::Zeptar_ExampleScript>();
             body->zeptar = picker;
             auto* glass = scene.createObject("PinturaVidro")->addComponent<game::Zeptar_ExampleScript>();
@@ -301,7 +302,7 @@ TEST(UpdateHud, WithoutVehiclePartsOnlyThePaintIsBoundAndTheErrorLogged) {
     EXPECT_TRUE(h.w.log().contains("Consegui pegar o script de pintura"));
     EXPECT_TRUE(h.w.log().contains("Vidro"));
     EXPECT_FALSE(h.binding().vh);
-    EXPECT_EQ(h.binding().pinturaCaminhao->material, colour->Chassis);
+    EXPECT_EQ(h.binding().pinturaCaminhao->material.lock(), colour->Chassis);
     h.picker->setColor(engine::Color(0.1f, 0.2f, 0.9f, 1));
     EXPECT_EQ(colour->Chassis->color, engine::Color(0.1f, 0.2f, 0.9f, 1));
     for (const auto& [key, field] : kDoorButtons) EXPECT_FALSE((h.hud().*field)->gameObject().activeSelf()) << key;
