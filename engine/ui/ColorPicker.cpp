@@ -84,8 +84,9 @@ void ColorPicker::applyState(Color c, bool notify) {
     if (next.s <= 0 || next.v <= 0) next.h = hsv_.h;  // greys and black keep the hue the bar shows
     if (next.v <= 0) next.s = hsv_.s;
     hsv_ = next;
-    refreshHex();
+    // Listeners first: a picker whose colour lives elsewhere (a material) reads it back for the hex text.
     if (notify) onColorChanged.invoke(c);
+    refreshHex();
 }
 
 void ColorPicker::show() {

@@ -31,6 +31,8 @@ public:
     float normalizedValue() const;
     void setNormalizedValue(float t);
 
+    // The fill and handle follow the value from the first frame, also for a value that was never changed.
+    void start() override { updateVisuals(); }
     uint32_t pointerEvents() const override { return pointer::Down | pointer::Up | pointer::Drag; }
     void onPointerDown(const PointerEventData& e) override;
     void onDrag(const PointerEventData& e) override;

@@ -35,6 +35,16 @@ TEST_F(UiFixture, SliderFollowsTheFingerAndItsFill) {
     EXPECT_FLOAT_EQ(s->value(), 77.5f);
 }
 
+TEST_F(UiFixture, SliderShowsItsFirstValueBeforeAnyChange) {
+    auto* s = widget<Slider>("Metallic", {0, -100}, {200, 20});
+    GameObject* fill = panel("Fill", {0, 0}, {0, 0}, &s->gameObject());
+    s->fillRect = fill->getComponent<RectTransform>();
+    fill->getComponent<RectTransform>()->stretch();
+    s->setValueWithoutNotify(0);  // already its value: nothing moves yet
+    world.runFrames(1);
+    EXPECT_FLOAT_EQ(fill->getComponent<RectTransform>()->screenRect().width, 0);
+}
+
 TEST_F(UiFixture, DropdownOptionsValueAndPickingWithAFinger) {
     auto* d = widget<Dropdown>("Weather", {0, 100}, {200, 40});
     auto* caption = panel("Label", {0, 0}, {200, 40}, &d->gameObject())->addComponent<Text>();

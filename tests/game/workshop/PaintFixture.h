@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Material.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "game/workshop/Tintwell.h"
 #include "game/workshop/TruckColor.h"

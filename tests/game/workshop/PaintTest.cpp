@@ -129,4 +129,9 @@ TEST(Tintwell, ReadsItsMaterialWithAlphaOneAndIgnoresSetsBeforeItsFirstShow) {
     ASSERT_EQ(heard.size(), 2u);
     expectColor(heard[1], Color(0.5f, 0.5f, 0.5f, 1), "a set after the show");
     expectColor(PaintWorld::chassisOf(t)->color, Color(0.5f, 0.5f, 0.5f, 0.5f), "painted, alpha kept");
+
+    auto* hex = w.world.scene().createObject("Hex")->addComponent<engine::InputField>();
+    w.body.picker->hexField = hex;
+    w.body.picker->setColor(Color(1, 1, 1, 1));
+    EXPECT_EQ(hex->text(), "#FFFFFF") << "the hex text shows the material's new colour";
 }
