@@ -13,6 +13,7 @@
 #include "apps/game/testscenes/WidgetsScene.h"
 #include "apps/game/testscenes/TrafficScene.h"
 #include "apps/game/testscenes/WorldScene.h"
+#include "apps/game/testscenes/MinimapScene.h"
 
 namespace {
 const TestScene kTestScenes[] = {
@@ -32,6 +33,7 @@ const TestScene kTestScenes[] = {
     {"menucameras", buildMenuCamerasScene},
     {"world", buildWorldScene},
     {"freight", buildFreightJobScene},
+    {"minimap", buildMinimapScene},
 };
 }  // namespace
 

@@ -55,6 +55,7 @@ void buildGameScene(engine::Scene& scene) {
     parts.shell = buildShellScene(scene, parts.records, ShellConfig::fromEnvironment());
     parts.trucks = buildTrucksScene(scene, parts.records);
     parts.freight = buildFreightScene(scene, parts.records);
+    parts.gps = buildGpsScene(scene, parts.records, parts.world);
     parts.mods = buildModsScene(scene, parts.records);
     parts.settings = buildSettingsScene(scene);
     parts.lobby = buildLobbyScene(scene);

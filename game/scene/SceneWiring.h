@@ -3,6 +3,7 @@
 // returns a record; every reference from one subsystem to another is set here, after all parts exist.
 #include "engine/core/Engine.h"
 #include "game/freight/scene_freight.h"
+#include "game/freight/scene_gps.h"
 #include "game/lobby/scene_lobby.h"
 #include "game/mods/scene_mods.h"
 #include "game/presentation/scene_presentation.h"
@@ -26,6 +27,7 @@ struct SceneParts {
     ShellScene shell;
     TrucksScene trucks;
     FreightScene freight;
+    GpsScene gps;
     ModsScene mods;
     SettingsScene settings;
     LobbyScene lobby;
