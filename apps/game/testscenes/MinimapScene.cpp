@@ -12,6 +12,7 @@
 #include "game/presentation/NewMapActivate.h"
 #include "game/scene/GameScene.h"
 #include "game/shell/CreateProfile.h"
+#include "game/shell/Languages.h"
 #include "game/trucks/SelecaoCarro.h"
 
 using namespace engine;
@@ -35,6 +36,9 @@ private:
         auto* profile = s.findObjectOfType<game::CreateProfile>(true);
         if (!profile || !profile->inputNameProfile || !profile->btnCreateProfile) return;
         profileAsked_ = true;
+        // The language first, as a first player does: its menu lies over the profile form.
+        if (auto* languages = s.findObjectOfType<game::Languages>(true); languages && languages->btnPortugues)
+            languages->btnPortugues->onPointerClick({});
         profile->inputNameProfile->setText("Minimapa");
         profile->btnCreateProfile->onPointerClick({});
     }
