@@ -16,6 +16,7 @@
 #include "apps/game/testscenes/WorldScene.h"
 #include "apps/game/testscenes/RoadScene.h"
 #include "apps/game/testscenes/WorkshopScene.h"
+#include "apps/game/testscenes/MinimapScene.h"
 
 namespace {
 const TestScene kTestScenes[] = {
@@ -38,6 +39,7 @@ const TestScene kTestScenes[] = {
     {"road", buildRoadScene},
     {"cameras", buildCamerasScene},
     {"workshop", buildWorkshopTestScene},
+    {"minimap", buildMinimapScene},
 };
 }  // namespace
 

@@ -27,9 +27,10 @@ using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 const std::filesystem::path kContent = WORLD_BENCH_CONTENT_DIR;
+int missedGround = 0;  // runs whose colliders were not there after the first frame
 
-// Ours: the load the game does at start, then the scene part building both maps and the cars, and the
-// physics world making every static collider (shapes are made at the first query).
+// Ours: the load the game does at start, then the scene part building both maps and the cars, and the scene's
+// first frame, in which the physics world makes every static collider.
 double ours() {
     auto start = Clock::now();
     engine::Engine engine;
@@ -43,9 +44,12 @@ double ours() {
         game::buildMap(scene, game::WorldContent::kMap1, true);
         game::buildMap(scene, game::WorldContent::kMap2, true);
         game::buildTrafficCars(scene, 1);
-        engine::RaycastHit hit;
-        scene.system<engine::PhysicsWorld>().raycast({0, 50, 0}, {0, -1, 0}, hit);
     });
+    // The scene's first frame: its components wake and the static colliders join the physics world (the
+    // query before it would find none).
+    engine.step(0.02f);
+    engine::RaycastHit hit;
+    if (!engine.scene().system<engine::PhysicsWorld>().raycast({0, 50, 0}, {0, -1, 0}, hit)) ++missedGround;
     return seconds(start);
 }
 
@@ -102,5 +106,6 @@ int main(int argc, char** argv) {
     std::printf("\nbuilt-in world content at scene build: ours %.1f ms, assimp alone %.1f ms, ratio %.2f (aim: at most "
                 "1.0)\n",
                 lastOurs, lastFloor, lastRatio);
-    return 0;
+    if (missedGround > 0) std::printf("(%d runs found no ground under the district after the first frame)\n", missedGround);
+    return missedGround > 0 ? 1 : 0;
 }

@@ -60,6 +60,7 @@ void buildGameScene(engine::Scene& scene) {
     parts.trucks = buildTrucksScene(scene, parts.records);
     parts.freight = buildFreightScene(scene, parts.records);
     parts.road = buildRoadScene(scene, parts.freight);
+    parts.gps = buildGpsScene(scene, parts.records, parts.world);
     parts.mods = buildModsScene(scene, parts.records);
     parts.settings = buildSettingsScene(scene);
     parts.lobby = buildLobbyScene(scene);

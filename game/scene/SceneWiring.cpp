@@ -39,6 +39,7 @@
 #include "game/shell/PexloManager.h"
 #include "game/trucks/SelecaoCarro.h"
 #include "game/scene/WorkshopWiring.h"
+#include "game/scene/GpsWiring.h"
 
 namespace game {
 
@@ -171,6 +172,13 @@ void wireCatalogues(const SceneParts& p) {
     p.mods.mapas->lang = p.shell.languages;
 }
 
+// With the world's spawn points, the trucks' stand-in spawn floor goes: it lies across map 1's ring road on the
+// default layer, which the traffic cars stop for.
+void removeStandInSpawn(const SceneParts& p) {
+    if (!p.world.shared.worldSpawn) return;
+    if (engine::GameObject* floor = p.trucks.selecao->scene().find("ChaoSpawn")) p.trucks.selecao->scene().destroy(floor);
+}
+
 // The dealership shows its truck on the district's display spot; drives start at the world spawn point.
 void wireWorld(const SceneParts& p) {
     const SharedWorldRecord& shared = p.world.shared;
@@ -180,6 +188,7 @@ void wireWorld(const SceneParts& p) {
                                                                   shared.displaySpot->transform().rotation());
     selecao.spawnVehicleScene = shared.worldSpawn;
     selecao.spawnPlayerPos = shared.driverSpawn;
+    removeStandInSpawn(p);
 }
 
 // The lobby: its button in the main menu, the networked truck's button in the dealership menu, the records and
@@ -252,6 +261,7 @@ void wireScene(const SceneParts& p) {
     wireDealership(p);
     wireCatalogues(p);
     wireWorld(p);
+    wireGps(p);
     // The vehicle input adds its own as it joins the scene.
     SettingsTargets targets;
     targets.camera = p.records.cam->cam.get();

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/freight/scene_freight.h"
 #include "game/freight/scene_road.h"
+#include "game/freight/scene_gps.h"
 #include "game/lobby/scene_lobby.h"
 #include "game/mods/scene_mods.h"
 #include "game/presentation/scene_presentation.h"
@@ -30,6 +31,7 @@ struct SceneParts {
     TrucksScene trucks;
     FreightScene freight;
     RoadScene road;
+    GpsScene gps;
     ModsScene mods;
     SettingsScene settings;
     LobbyScene lobby;

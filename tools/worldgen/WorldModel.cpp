@@ -160,10 +160,11 @@ NodeDesc pads(const MapPlan& plan) {
     return holder;
 }
 
+// Upright, facing +Z: the minimap turns each icon to look at its camera overhead, so the face lies flat then.
 NodeDesc icons(const MapPlan& plan) {
     NodeDesc holder = node("IconesTrabalho");
     for (const JobZone& z : plan.layout.jobZones)
-        holder.add(boxNode(z.icon, z.zone.pose.position + Vec3{0, 40, 0}, {16, 0.1f, 16}, 0, Icon));
+        holder.add(boxNode(z.icon, z.zone.pose.position + Vec3{0, 40, 0}, {16, 16, 0.1f}, 0, Icon));
     return holder;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/assets/ModelBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/vehicle/VehiclePreset.h"
+#include "game/trucks/ConfigureMod.h"
 #include "game/presentation/scene_world.h"
 
 using namespace engine;
@@ -27,8 +29,10 @@ void buildWorldScene(Scene& scene) {
     if (const ModelData* model = library ? library->model(kTruck) : nullptr) {
         GameObject* truck = ModelBuilder::build(scene, *model, kTruck);
         truck->transform().setPositionAndRotation(spawn->transform().position(), spawn->transform().rotation());
-        for (const char* volume : {"Collider", "EnterExitPoint"})
-            if (GameObject* g = truck->find(volume)) g->setActive(false);
+        // Rigged as the dealership rigs its copies (wheels, set-up, lights, doors), with the heavy-truck preset.
+        auto* configure = truck->addComponent<game::ConfigureMod>();
+        configure->vhSetup = VehiclePreset::heavyTruck();
+        configure->addScriptInVehicle(*truck);
     }
     GameObject* camObject = scene.createObject("Main Camera");
     camObject->setTag("MainCamera");

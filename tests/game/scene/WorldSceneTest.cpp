@@ -122,6 +122,9 @@ TEST(WorldScene, DrivesStartAtTheWorldSpawnPointAndTheDealershipShowsOnTheDispla
     EXPECT_EQ(selecao->spawnPlayerPos.get(), &g.object("SpawnMundo/SpawnMotorista"));
     Vec3 shown = selecao->spawnPosition->transform().position();
     EXPECT_LT(engine::distance(shown, g.object("PontoVitrine").transform().position()), 0.01f);
+    // The trucks' stand-in spawn floor, across the ring road on the layer traffic cars stop for, is gone.
+    g.world.runFrames(1);
+    EXPECT_FALSE(g.world.scene().find("ChaoSpawn"));
 }
 
 TEST(WorldScene, ARiggedBuiltInTruckSettlesUprightAtEveryTowPointAndSpawnPlace) {
