@@ -32,6 +32,8 @@ const char* const kTrailerWheels[] = {"FL", "FR", "FL1", "FR1"};
 const std::vector<std::string> kSounds = {"sounds/SemiTruck.wav", "sounds/EngineStart.wav", "sounds/EngineFan.wav",
                                           "sounds/Horn.wav", "sounds/ReverseBeep.wav"};
 constexpr float kTrailerKingpinZ = -12;  // where the trailer's point stands, straight behind the truck
+// The trailer's origin is its kingpin, this high above the ground under its wheels.
+constexpr float kTrailerKingpinHeight = 1.2f;
 
 GameObject* findDeep(GameObject& root, const std::string& name) {
     GameObject* found = nullptr;
@@ -191,7 +193,7 @@ VehicleController* tractor(Scene& scene) {
 }
 
 VehicleController* semiTrailer(Scene& scene, std::vector<Ref<WheelController>>& legs) {
-    GameObject* trailer = load(scene, kTrailer, {0, 0.02f, kTrailerKingpinZ});
+    GameObject* trailer = load(scene, kTrailer, {0, 0.02f + kTrailerKingpinHeight, kTrailerKingpinZ});
     if (!trailer) return nullptr;
     hide(*trailer, {"Collider"});
     solidParts(*trailer, {"Carroceria"});
@@ -200,7 +202,7 @@ VehicleController* semiTrailer(Scene& scene, std::vector<Ref<WheelController>>& 
     std::vector<std::string> legNames = {"LandingLegL", "LandingLegR"};
     for (size_t i = 0; i < legNames.size(); ++i) {
         GameObject* leg = scene.createObject(legNames[i], trailer);
-        leg->transform().setLocalPosition({i == 0 ? -0.9f : 0.9f, 0.15f, -1.5f});
+        leg->transform().setLocalPosition({i == 0 ? -0.9f : 0.9f, 0.15f - kTrailerKingpinHeight, -1.5f});
         wheels.push_back(leg);
     }
     VehiclePreset p = VehiclePreset::semiTrailer();
