@@ -52,7 +52,7 @@ GameObject* part(Scene& s, GameObject* parent, const std::string& name, Vec3 at,
 // One trailer body by the trailer model rules, its origin at its kingpin height.
 void trailerBody(Scene& s, GameObject* body, float length, std::vector<float> axles, bool legs) {
     const float ground = -kKingpinHeight, rear = 1.0f - length;
-    part(s, body, "Carroceria", {0, ground + 2.3f, (1.0f + rear) * 0.5f}, {2.5f, 2.8f, length});
+    part(s, body, "Carroceria", {0, 1.45f, (1.0f + rear) * 0.5f}, {2.5f, 2.8f, length});
     for (size_t i = 0; i < axles.size(); ++i) {
         std::string n = i == 0 ? "" : std::to_string(i);
         part(s, body, "FL" + n, {-1.1f, ground + 0.5f, axles[i]}, {0.45f, 1, 1});
@@ -64,8 +64,8 @@ void trailerBody(Scene& s, GameObject* body, float length, std::vector<float> ax
         part(s, body, "FR" + n, {0.9f, ground + 0.15f, -1.5f}, {0.25f, 0.3f, 0.3f});
     }
     for (const char* lamp : {"SetaEsquerda", "SetaDireita", "LuzFreioTraseira", "LuzRe"})
-        part(s, body, lamp, {0, ground + 1.0f, rear - 0.05f}, {0.2f, 0.1f, 0.05f});
-    part(s, body, "Collider", {0, ground + 2.3f, (-2.2f + rear) * 0.5f}, {2.5f, 2.8f, -2.2f - rear});
+        part(s, body, lamp, {0, 0.2f, rear - 0.05f}, {0.2f, 0.1f, 0.05f});
+    part(s, body, "Collider", {0, 1.45f, (-2.2f + rear) * 0.5f}, {2.5f, 2.8f, -2.2f - rear});
 }
 
 GameObject* bDouble(Scene& s, Vec3 at) {

@@ -187,7 +187,9 @@ namespace {
 constexpr float kKingpinHeight = 1.2f;
 constexpr float kGround = -kKingpinHeight;
 constexpr float kWheelY = kGround + 0.5f;
-// The collision box starts this far behind the kingpin, clear of a tractor's own box at any turn.
+// The body's floor rests just above the kingpin, clear of the fifth wheel's plate; the collision box starts this
+// far behind the kingpin, clear of a tractor's own box at any turn.
+constexpr float kBodyY = 0.05f + 1.4f;
 constexpr float kColliderFront = -2.2f;
 
 struct TrailerBody {
@@ -199,7 +201,7 @@ struct TrailerBody {
 
 void addTrailerBody(std::vector<NodeDesc>& out, const TrailerBody& b) {
     const float nose = 1.0f, rear = nose - b.length;
-    out.push_back(box("Carroceria", {0, kGround + 2.3f, (nose + rear) * 0.5f}, {2.5f, 2.8f, b.length}, b.material));
+    out.push_back(box("Carroceria", {0, kBodyY, (nose + rear) * 0.5f}, {2.5f, 2.8f, b.length}, b.material));
     for (size_t i = 0; i < b.axles.size(); ++i) {
         std::string suffix = i == 0 ? "" : std::to_string(i);
         out.push_back(wheel("FL" + suffix, {-1.1f, kWheelY, b.axles[i]}));
@@ -210,14 +212,16 @@ void addTrailerBody(std::vector<NodeDesc>& out, const TrailerBody& b) {
         std::string suffix = std::to_string(b.axles.size());
         out.push_back(box("FL" + suffix, {-0.9f, kGround + 0.15f, -1.5f}, {0.25f, 0.3f, 0.3f}, Tyre));
         out.push_back(box("FR" + suffix, {0.9f, kGround + 0.15f, -1.5f}, {0.25f, 0.3f, 0.3f}, Tyre));
+        out.push_back(box("PernaEsquerda", {-0.9f, kGround + 0.8f, -1.5f}, {0.15f, 1.0f, 0.15f}, Chrome));
+        out.push_back(box("PernaDireita", {0.9f, kGround + 0.8f, -1.5f}, {0.15f, 1.0f, 0.15f}, Chrome));
     }
-    const float lampZ = rear - 0.05f, lampY = kGround + 1.0f;
+    const float lampZ = rear - 0.05f, lampY = kBodyY - 1.25f;
     out.push_back(box("SetaEsquerda", {-1.2f, lampY, lampZ}, {0.12f, 0.12f, 0.05f}, Lamp));
     out.push_back(box("SetaDireita", {1.2f, lampY, lampZ}, {0.12f, 0.12f, 0.05f}, Lamp));
     out.push_back(box("LuzFreioTraseira", {0, lampY, lampZ}, {0.6f, 0.12f, 0.05f}, Lamp));
     out.push_back(box("LuzRe", {0.5f, lampY, lampZ}, {0.2f, 0.1f, 0.05f}, Lamp));
     const float colliderLength = kColliderFront - rear;
-    out.push_back(box("Collider", {0, kGround + 2.3f, (kColliderFront + rear) * 0.5f}, {2.5f, 2.8f, colliderLength}, Chrome));
+    out.push_back(box("Collider", {0, kBodyY, (kColliderFront + rear) * 0.5f}, {2.5f, 2.8f, colliderLength}, Chrome));
 }
 
 ModelDesc singleTrailer(const TrailerBody& b) {
