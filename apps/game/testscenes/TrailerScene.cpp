@@ -12,7 +12,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/vehicle/FollowCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/vehicle/VehicleSetup.h"
 #include "game/freight/ConectarTrailer.h"
 #include "game/freight/ConfigureTrailer.h"
@@ -66,6 +66,7 @@ Tractor tractor(Scene& scene) {
     for (const char* w : {"FL", "FR", "RL", "RR"})
         if (GameObject* g = truck->find(w)) setup->wheels.emplace_back(g);
     setup->addEnterExitPoints = false;
+    setup->addCamera = false;
     t.vc = setup->run();
     t.vc->input().setAutoSetup(false);
     game::HitchModuleTexts::watch(*t.vc);
@@ -80,11 +81,6 @@ Tractor tractor(Scene& scene) {
     GameObject* button = scene.createObject("engate");
     hitch->engate = button->addComponent<Button>();
     button->setActive(false);
-    if (GameObject* cam = scene.find(VehicleSetup::kCameraName))
-        if (auto* follow = cam->getComponent<FollowCamera>()) {
-            follow->distance = 26;
-            follow->height = 9;
-        }
     return t;
 }
 
@@ -107,6 +103,10 @@ void buildTrailerScene(Scene& scene) {
     drive->truck = t.vc;
     drive->trailer = trailer;
     drive->fifthWheel = t.fifthWheel;
+    GameObject* cam = scene.createObject("Main Camera");
+    cam->setTag("MainCamera");
+    cam->addComponent<Camera>();
+    drive->camera = cam;
     if (t.fifthWheel) drive->engate = t.fifthWheel->getComponent<game::ConectarTrailer>()->engate;
     lightTestScene(scene, {0.35f, 0.55f, 0.85f, 1}, 0.2f);
 }

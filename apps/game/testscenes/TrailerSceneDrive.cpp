@@ -32,6 +32,16 @@ void TrailerSceneDrive::fixedUpdate() {
     }
 }
 
+void TrailerSceneDrive::lateUpdate() {
+    GameObject* cam = camera.get();
+    VehicleController* t = truck.get();
+    GameObject* r = trailer.get();
+    if (!cam || !t || !r) return;
+    Vec3 middle = (t->transform().position() + r->transform().position()) * 0.5f;
+    cam->transform().setPosition(middle + Vec3{16, 4, -2});
+    cam->transform().lookAt(middle + Vec3{0, 1, 0});
+}
+
 void TrailerSceneDrive::report() {
     GameObject* r = trailer.get();
     GameObject* f = fifthWheel.get();

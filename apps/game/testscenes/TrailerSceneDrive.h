@@ -13,10 +13,13 @@ public:
     engine::Ref<engine::GameObject> trailer;
     engine::Ref<engine::GameObject> fifthWheel;
     engine::Ref<engine::Button> engate;
+    // Kept beside the pair, level with it, so a picture shows the truck and the whole trailer.
+    engine::Ref<engine::GameObject> camera;
 
     static constexpr double kEngineAt = 1.0, kPressAt = 1.5, kDriveAt = 2.0;  // seconds of game time
 
     void fixedUpdate() override;
+    void lateUpdate() override;
 
 private:
     void report();

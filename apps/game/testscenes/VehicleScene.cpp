@@ -197,12 +197,13 @@ VehicleController* semiTrailer(Scene& scene, std::vector<Ref<WheelController>>& 
     if (!trailer) return nullptr;
     hide(*trailer, {"Collider"});
     solidParts(*trailer, {"Carroceria"});
-    // Landing legs ahead of the axles, standing the trailer's nose (and its kingpin) above a tractor's frame.
+    // Landing legs ahead of the axles, as tall as the wheels (the preset's radius), standing the trailer level
+    // with its kingpin at the tractor's fifth-wheel height.
     std::vector<Ref<GameObject>> wheels = wheelsOf(*trailer, kTrailerWheels);
     std::vector<std::string> legNames = {"LandingLegL", "LandingLegR"};
     for (size_t i = 0; i < legNames.size(); ++i) {
         GameObject* leg = scene.createObject(legNames[i], trailer);
-        leg->transform().setLocalPosition({i == 0 ? -0.9f : 0.9f, 0.15f - kTrailerKingpinHeight, -1.5f});
+        leg->transform().setLocalPosition({i == 0 ? -0.9f : 0.9f, 0.5f - kTrailerKingpinHeight, -1.5f});
         wheels.push_back(leg);
     }
     VehiclePreset p = VehiclePreset::semiTrailer();
