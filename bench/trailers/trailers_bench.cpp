@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
+#include "bench/BoxMesh.h"
 #include "bench/GroundGrid.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -34,13 +35,7 @@ constexpr float kKingpinHeight = 1.2f;
 constexpr float kFifthWheelZ = -1.6f;
 const Vec3 kStart{0, 0.02f, -420};
 
-std::shared_ptr<Mesh> boxMesh(Vec3 size) {
-    auto mesh = std::make_shared<Mesh>();
-    Vec3 h = size * 0.5f;
-    for (int i = 0; i < 8; ++i) mesh->positions.push_back({i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z});
-    mesh->indices = {0, 1, 2, 1, 3, 2};
-    return mesh;
-}
+using bench::boxMesh;
 
 GameObject* part(Scene& s, GameObject* parent, const std::string& name, Vec3 at, Vec3 size = {}) {
     GameObject* g = s.createObject(name, parent);

@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/game/testscenes/ContentModel.h"
 #include "apps/game/testscenes/SceneLighting.h"
 #include "apps/game/testscenes/TrailerSceneDrive.h"
-#include "engine/assets/ContentLibrary.h"
-#include "engine/assets/ModelBuilder.h"
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -29,19 +27,7 @@ constexpr float kKingpinHeight = 1.2f;  // the built-in tractors' fifth wheel ab
 constexpr float kKingpinZ = -60;
 constexpr float kFifthWheelZ = -2.4f;   // on the tractor, behind its origin
 
-GameObject* load(Scene& scene, const char* name, Vec3 at) {
-    auto* library = scene.engine().service<ContentLibrary>();
-    if (!library) return nullptr;
-    if (!library->model(name)) library->load({name}, {});
-    const ModelData* model = library->model(name);
-    if (!model) {
-        Log::error("The trailer scene has no ", name, ": the content folder lacks it");
-        return nullptr;
-    }
-    GameObject* root = ModelBuilder::build(scene, *model, name);
-    root->transform().setPosition(at);
-    return root;
-}
+GameObject* load(Scene& scene, const char* name, Vec3 at) { return loadContentModel(scene, name, at, "trailer"); }
 
 struct Tractor {
     VehicleController* vc = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/game/testscenes/ContentModel.h"
 #include "apps/game/testscenes/SceneLighting.h"
 #include "apps/game/testscenes/VehicleControls.h"
 #include "apps/game/testscenes/VehicleTestDrive.h"
@@ -44,19 +45,7 @@ GameObject* findDeep(GameObject& root, const std::string& name) {
     return found;
 }
 
-GameObject* load(Scene& scene, const char* name, Vec3 at) {
-    auto* library = scene.engine().service<ContentLibrary>();
-    if (!library) return nullptr;
-    if (!library->model(name)) library->load({name}, {});
-    const ModelData* model = library->model(name);
-    if (!model) {
-        Log::error("The vehicle scene has no ", name, ": the content folder lacks it");
-        return nullptr;
-    }
-    GameObject* root = ModelBuilder::build(scene, *model, name);
-    root->transform().setPosition(at);
-    return root;
-}
+GameObject* load(Scene& scene, const char* name, Vec3 at) { return loadContentModel(scene, name, at, "vehicle"); }
 
 // Solid boxes on the named parts (the model's own hulls), so the set-up fits none over the whole model.
 void solidParts(GameObject& root, std::initializer_list<const char*> parts) {

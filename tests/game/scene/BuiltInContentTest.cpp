@@ -62,7 +62,7 @@ TEST(BuiltInContent, AMissingModelIsLoggedAndTheGameStartsWithoutItsTemplate) {
     auto* mod = g.one<game::ModSystem>();
     ASSERT_EQ(mod->listVehicles.size(), 2u);
     EXPECT_EQ(mod->listVehicles[0]->name(), "CaminhaoBau");
-    EXPECT_EQ(g.one<game::LoadReboque>()->listReboques.size(), 1u);
+    EXPECT_EQ(g.one<game::LoadReboque>()->listReboques.size(), 3u);
     g.world.runFor(10.5);
     EXPECT_TRUE(g.one<game::HudMenu>()->canvasMenu->activeSelf());
 }
@@ -86,7 +86,7 @@ TEST(BuiltInContent, ASceneReloadBuildsFromMemoryWithoutTheFiles) {
     auto* mod = g.one<game::ModSystem>();
     ASSERT_EQ(mod->listVehicles.size(), 3u);
     EXPECT_EQ(mod->listVehicles[0]->name(), "CaminhaoPadrao");
-    EXPECT_EQ(g.one<game::LoadReboque>()->listReboques.size(), 1u);
+    EXPECT_EQ(g.one<game::LoadReboque>()->listReboques.size(), 3u);
     EXPECT_TRUE(g.object("CanvasMenu/LanguageMenu/BtnEnglish/Bandeira").getComponent<engine::Image>()->sprite());
     // A second launch of the same engine keeps what it read.
     g.launch(content.root);
