@@ -196,6 +196,7 @@ void run(benchmark::State& state, bool withGame) {
     r.truck->combustionEngine().start();
     for (int i = 0; i < 100; ++i) engine.step(kDt);
     r.truck->transmission().setGear(r.truck->transmission().neutralIndex() + 1);
+    r.truck->input().setHandbrake(0);
     r.truck->input().setThrottle(0.5f);
     for (auto _ : state) engine.step(kDt);
     state.counters["metres"] = distance(r.truck->transform().position(), kStart);
