@@ -3,6 +3,7 @@
 #include "apps/game/testscenes/TruckScene.h"
 #include "apps/game/testscenes/VehicleScene.h"
 #include "apps/game/testscenes/CamerasScene.h"
+#include "apps/game/testscenes/TrailerScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
 #include "apps/game/testscenes/FigureScene.h"
 #include "apps/game/testscenes/FreightJobScene.h"
@@ -26,6 +27,7 @@ const TestScene kTestScenes[] = {
     {"showroom", buildShowroomScene},
     {"truck", buildTruckScene},
     {"vehicle", buildVehicleScene},
+    {"trailers", buildTrailerScene},
     {"figure", buildFigureScene},
     {"onfoot", buildOnFootScene},
     {"sky-day", buildSkyDayScene},

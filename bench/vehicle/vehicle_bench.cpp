@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
+#include "bench/BoxMesh.h"
 #include "bench/GroundGrid.h"
 #include "bench/BulletWorld.h"
 #include "engine/core/Engine.h"
@@ -45,13 +46,7 @@ constexpr float kTrailerBehind = 7.6f;  // trailer origin behind the truck's, po
 
 std::shared_ptr<Mesh> groundMesh() { return bench::groundGrid(kCells, kCellSize, 0.05f); }
 
-std::shared_ptr<Mesh> boxMesh(Vec3 size) {
-    auto mesh = std::make_shared<Mesh>();
-    Vec3 h = size * 0.5f;
-    for (int i = 0; i < 8; ++i) mesh->positions.push_back({i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z});
-    mesh->indices = {0, 1, 2, 1, 3, 2};
-    return mesh;
-}
+using bench::boxMesh;
 
 Vec3 startOf(int i) { return {float(i % 4) * 40.0f - 60.0f, 0.6f, float(i / 4) * 40.0f - 60.0f}; }
 

@@ -29,7 +29,19 @@ using widgets::Texts;
 
 namespace {
 
-constexpr const char* kBuiltInTrailer = "CarretaPadrao";
+// The built-in trailer templates, in catalogue order: two single trailers and a B-double, each made at build
+// time into the content folder with its card picture.
+struct BuiltInTrailer {
+    const char* model;
+    const char* nomeCarga;
+    float precoCarga;  // reais
+    const char* picture;
+};
+const BuiltInTrailer kBuiltInTrailers[] = {
+    {"CarretaPadrao", "Carga Geral", 5000, "trailer0"},
+    {"CarretaBau", "Alimentos", 3500, "trailer1"},
+    {"BitremPadrao", "Grãos", 9000, "trailer2"},
+};
 
 // The archive the download button fetches; the settings store key below overrides it on a device.
 constexpr const char* kDownloadUrl = "https://example.com/truck-mods/model.zip";
@@ -47,10 +59,14 @@ void buildCatalogues(ModsScene& out, engine::Scene& scene, GameObject& system, c
     auto* reboques = out.reboques = system.addComponent<LoadReboque>();
     reboques->txtProgresso = mod->txtProgresso;
     reboques->spawnMap = mod->spawnMap;
-    if (auto* trailer = builtInTemplate(scene, kBuiltInTrailer)) {
+    auto* library = scene.engine().service<engine::ContentLibrary>();
+    for (const BuiltInTrailer& t : kBuiltInTrailers) {
+        GameObject* trailer = builtInTemplate(scene, t.model);
+        if (!trailer) continue;
         auto* dados = trailer->addComponent<DadosTrailer>();
-        dados->nomeCarga = "Carga Geral";
-        dados->precoCarga = 5000;
+        dados->nomeCarga = t.nomeCarga;
+        dados->precoCarga = t.precoCarga;
+        if (library) dados->imgTrailer = library->picture(t.picture);
         reboques->listReboques.emplace_back(trailer);
     }
     mod->loadCarretinha = reboques;
@@ -162,7 +178,17 @@ GameObject* builtInTemplate(engine::Scene& scene, const std::string& name) {
     return root;
 }
 
-std::vector<std::string> modsModelNames() { return {kBuiltInTrailer}; }
+std::vector<std::string> modsModelNames() {
+    std::vector<std::string> out;
+    for (const BuiltInTrailer& t : kBuiltInTrailers) out.emplace_back(t.model);
+    return out;
+}
+
+std::vector<std::string> modsPictureNames() {
+    std::vector<std::string> out;
+    for (const BuiltInTrailer& t : kBuiltInTrailers) out.emplace_back(t.picture);
+    return out;
+}
 
 ModsScene buildModsScene(engine::Scene& scene, const PresentationScene& records) {
     ModsScene out;

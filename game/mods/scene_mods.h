@@ -24,6 +24,8 @@ struct ModsScene {
 
 // The content models the built-in templates are made from (file names without ".fbx"), named like the templates.
 std::vector<std::string> modsModelNames();
+// The built-in trailers' card pictures.
+std::vector<std::string> modsPictureNames();
 // A built-in template made from the content library's model `name`, parked below the world where the imported
 // templates are parked; null when the content folder lacked the model (logged when it was read).
 engine::GameObject* builtInTemplate(engine::Scene& scene, const std::string& name);

@@ -36,6 +36,7 @@ void loadBuiltInContent(engine::Engine& engine, const std::optional<std::filesys
     for (const auto& name : presentationPictureNames()) pictures.push_back(name);
     for (auto& name : lobbyPictureNames()) pictures.push_back(std::move(name));
     for (auto& name : workshopPictureNames()) pictures.push_back(std::move(name));
+    for (auto& name : modsPictureNames()) pictures.push_back(std::move(name));
     auto incomplete = [](const std::string& file, const std::string& error) {
         engine::Log::error("content folder incomplete, run the build again: ", file, " (", error, ")");
     };

@@ -8,6 +8,7 @@
 #include "engine/vehicle/WheelController.h"
 #include "game/driver/TriggerEnterCar.h"
 #include "game/freight/ConectarTrailer.h"
+#include "game/freight/HitchModuleTexts.h"
 #include "game/freight/CargasFind.h"
 #include "game/freight/Gasolina.h"
 #include "game/mods/PastaRefMod.h"
@@ -352,6 +353,7 @@ void ConfigureMod::hitchOrCargo(VehicleParts& parts, GameObject& truck, engine::
         sphere->setTrigger(true);
         hitch->caminhao = vh;
         hitch->attachmentPoinTruck = point;
+        if (vh) HitchModuleTexts::watch(*vh);
         return;
     }
     auto* cargas = truck.getComponent<CargasFind>();

@@ -180,20 +180,95 @@ ModelDesc cargoTruckModel() {
     return m;
 }
 
-ModelDesc trailerModel() {
+namespace {
+
+// Trailer bodies stand with their origin at the kingpin, which sits at the tractors' fifth-wheel height when the
+// wheels stand on the ground; every axle is "FL"/"FR" numbered, the landing legs the last pair.
+constexpr float kKingpinHeight = 1.2f;
+constexpr float kGround = -kKingpinHeight;
+constexpr float kWheelY = kGround + 0.5f;
+// The body's floor rests just above the kingpin, clear of the fifth wheel's plate; the collision box starts this
+// far behind the kingpin, clear of a tractor's own box at any turn.
+constexpr float kBodyY = 0.05f + 1.4f;
+constexpr float kColliderFront = -2.2f;
+
+struct TrailerBody {
+    float length;         // metres from the nose (1 m ahead of the kingpin) to the rear
+    std::vector<float> axles;  // z of each axle
+    bool legs;
+    int material;
+};
+
+void addTrailerBody(std::vector<NodeDesc>& out, const TrailerBody& b) {
+    const float nose = 1.0f, rear = nose - b.length;
+    out.push_back(box("Carroceria", {0, kBodyY, (nose + rear) * 0.5f}, {2.5f, 2.8f, b.length}, b.material));
+    for (size_t i = 0; i < b.axles.size(); ++i) {
+        std::string suffix = i == 0 ? "" : std::to_string(i);
+        out.push_back(wheel("FL" + suffix, {-1.1f, kWheelY, b.axles[i]}));
+        out.push_back(wheel("FR" + suffix, {1.1f, kWheelY, b.axles[i]}));
+    }
+    if (b.legs) {
+        // Landing legs: small feet that stand the nose level; their radius is half the foot's tread.
+        std::string suffix = std::to_string(b.axles.size());
+        out.push_back(box("FL" + suffix, {-0.9f, kGround + 0.15f, -1.5f}, {0.25f, 0.3f, 0.3f}, Tyre));
+        out.push_back(box("FR" + suffix, {0.9f, kGround + 0.15f, -1.5f}, {0.25f, 0.3f, 0.3f}, Tyre));
+        out.push_back(box("PernaEsquerda", {-0.9f, kGround + 0.8f, -1.5f}, {0.15f, 1.0f, 0.15f}, Chrome));
+        out.push_back(box("PernaDireita", {0.9f, kGround + 0.8f, -1.5f}, {0.15f, 1.0f, 0.15f}, Chrome));
+    }
+    const float lampZ = rear - 0.05f, lampY = kBodyY - 1.25f;
+    out.push_back(box("SetaEsquerda", {-1.2f, lampY, lampZ}, {0.12f, 0.12f, 0.05f}, Lamp));
+    out.push_back(box("SetaDireita", {1.2f, lampY, lampZ}, {0.12f, 0.12f, 0.05f}, Lamp));
+    out.push_back(box("LuzFreioTraseira", {0, lampY, lampZ}, {0.6f, 0.12f, 0.05f}, Lamp));
+    out.push_back(box("LuzRe", {0.5f, lampY, lampZ}, {0.2f, 0.1f, 0.05f}, Lamp));
+    const float colliderLength = kColliderFront - rear;
+    out.push_back(box("Collider", {0, kBodyY, (kColliderFront + rear) * 0.5f}, {2.5f, 2.8f, colliderLength}, Chrome));
+}
+
+ModelDesc singleTrailer(const TrailerBody& b) {
     ModelDesc m;
     m.materials = palette();
-    m.nodes.push_back(box("Carroceria", {0, 2.3f, -5.0f}, {2.5f, 2.8f, 12.0f}, Chrome));
-    m.nodes.push_back(box("AttachmentPoint", {0, 0.9f, 0}, {0.2f, 0.3f, 0.2f}, Chrome));
-    m.nodes.push_back(wheel("FL", {-1.1f, 0.5f, -8.5f}));
-    m.nodes.push_back(wheel("FR", {1.1f, 0.5f, -8.5f}));
-    m.nodes.push_back(wheel("FL1", {-1.1f, 0.5f, -9.8f}));
-    m.nodes.push_back(wheel("FR1", {1.1f, 0.5f, -9.8f}));
-    m.nodes.push_back(box("SetaEsquerda", {-1.2f, 1.0f, -11.05f}, {0.12f, 0.12f, 0.05f}, Lamp));
-    m.nodes.push_back(box("SetaDireita", {1.2f, 1.0f, -11.05f}, {0.12f, 0.12f, 0.05f}, Lamp));
-    m.nodes.push_back(box("LuzFreioTraseira", {0, 1.0f, -11.05f}, {0.6f, 0.12f, 0.05f}, Lamp));
-    m.nodes.push_back(box("LuzRe", {0.5f, 1.0f, -11.05f}, {0.2f, 0.1f, 0.05f}, Lamp));
-    m.nodes.push_back(box("Collider", {0, 2.3f, -5.0f}, {2.5f, 2.8f, 12.0f}, Chrome));
+    m.nodes.push_back(box("AttachmentPoint", {}, {0.2f, 0.3f, 0.2f}, Chrome));
+    addTrailerBody(m.nodes, b);
+    return m;
+}
+
+}  // namespace
+
+ModelDesc trailerModel() { return singleTrailer({12.0f, {-8.5f, -9.8f}, true, Chrome}); }
+
+ModelDesc shortTrailerModel() { return singleTrailer({9.0f, {-6.4f, -7.6f}, true, Body}); }
+
+ModelDesc bDoubleModel() {
+    ModelDesc m;
+    m.materials = palette();
+    // First trailer: its origin at the kingpin (the copy's origin), a hook at its rear.
+    NodeDesc first = node("Reboque1");
+    first.add(box("AttachmentPoint", {}, {0.2f, 0.3f, 0.2f}, Chrome));
+    addTrailerBody(first.children, {8.0f, {-5.3f, -6.5f}, true, Road});
+    first.add(node("AttachmentPointTras", {0, kGround + 0.6f, -7.6f}));
+    m.nodes.push_back(first);
+    // The converter dolly: its drawbar on the first trailer's hook, its fifth wheel (its origin) under the
+    // second trailer's kingpin.
+    constexpr float kDollyZ = -9.4f;
+    // Its axles stand behind the fifth wheel and a jockey wheel under the drawbar, so the dolly stands alone
+    // with a trailer preset's centre of mass (2.5 m ahead of the wheels' middle) between its supports.
+    NodeDesc dolly = node("Dolly", {0, 0, kDollyZ});
+    dolly.add(box("Chassi", {0, kGround + 0.5f, -1.2f}, {2.0f, 0.3f, 4.8f}, Chrome));
+    dolly.add(box("Cambao", {0, kGround + 0.6f, 1.5f}, {0.2f, 0.15f, 0.9f}, Chrome));
+    dolly.add(box("QuintaRoda", {0, -0.05f, 0}, {0.9f, 0.1f, 0.9f}, Chrome));
+    dolly.add(wheel("FL", {-1.1f, kWheelY, -2.0f}));
+    dolly.add(wheel("FR", {1.1f, kWheelY, -2.0f}));
+    dolly.add(wheel("FL1", {-1.1f, kWheelY, -3.2f}));
+    dolly.add(wheel("FR1", {1.1f, kWheelY, -3.2f}));
+    dolly.add(box("FL2", {-0.3f, kGround + 0.15f, 1.7f}, {0.25f, 0.3f, 0.3f}, Tyre));
+    dolly.add(box("FR2", {0.3f, kGround + 0.15f, 1.7f}, {0.25f, 0.3f, 0.3f}, Tyre));
+    dolly.add(box("Collider", {0, kGround + 0.5f, -1.2f}, {2.0f, 0.3f, 4.8f}, Chrome));
+    dolly.add(node("AttachmentPointDolly1", {0, kGround + 0.6f, -7.6f - kDollyZ}));
+    dolly.add(node("AttachmentPointDolly2", {}));
+    m.nodes.push_back(dolly);
+    NodeDesc second = node("Reboque2", {0, 0, kDollyZ});
+    addTrailerBody(second.children, {8.0f, {-5.3f, -6.5f}, true, Road});
+    m.nodes.push_back(second);
     return m;
 }
 

@@ -16,6 +16,9 @@ ModelDesc sixWheelTractorModel();
 ModelDesc cargoTruckModel();
 // A semi-trailer with two rear axles and a kingpin.
 ModelDesc trailerModel();
+// A shorter single trailer of the same rules, and a B-double ("Reboque1", "Dolly", "Reboque2").
+ModelDesc shortTrailerModel();
+ModelDesc bDoubleModel();
 // The tractor with eight wheels: "FL", "FR", "FL1", "FR1", "RL", "RR", "RL1", "RR1" (the "Volante" under "Cabine").
 ModelDesc eightWheelTractorModel();
 // Ground for vehicle tests: flat, with a bump, a ramp and a 10 % slope up to a plateau (along +Z).

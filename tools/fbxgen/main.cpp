@@ -1,5 +1,5 @@
 // fbxgen: writes the stock fixture models.
-//   fbxgen truck|tractor6|cargotruck|trailer|map|tractor8|vehicleground|figure <file.fbx>
+//   fbxgen truck|tractor6|cargotruck|trailer|shorttrailer|bdouble|map|tractor8|vehicleground|figure <file.fbx>
 //   fbxgen all <folder>        (truck.fbx, trailer.fbx, map.fbx)
 //   fbxgen workshop <folder>   (the workshop's rims and accessories, <name>.fbx each)
 #include <cstdio>
@@ -35,14 +35,16 @@ bool write(const fbxgen::ModelDesc& params, const std::filesystem::path& file) {
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr,
-                     "usage: fbxgen truck|tractor6|cargotruck|trailer|map|tractor8|vehicleground|figure|workshop|all "
-                     "<file or folder>\n");
+                     "usage: fbxgen truck|tractor6|cargotruck|trailer|shorttrailer|bdouble|map|tractor8|vehicleground|figure|"
+                     "workshop|all <file or folder>\n");
         return 2;
     }
     std::string what = argv[1];
     std::filesystem::path out = argv[2];
     if (what == "truck") return write(fbxgen::truckModel(), out) ? 0 : 1;
     if (what == "trailer") return write(fbxgen::trailerModel(), out) ? 0 : 1;
+    if (what == "shorttrailer") return write(fbxgen::shortTrailerModel(), out) ? 0 : 1;
+    if (what == "bdouble") return write(fbxgen::bDoubleModel(), out) ? 0 : 1;
     if (what == "map") return write(fbxgen::mapModel(), out) ? 0 : 1;
     if (what == "tractor6") return write(fbxgen::sixWheelTractorModel(), out) ? 0 : 1;
     if (what == "cargotruck") return write(fbxgen::cargoTruckModel(), out) ? 0 : 1;

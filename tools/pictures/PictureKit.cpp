@@ -171,6 +171,25 @@ engine::Picture truck(int width, int height, Rgba cab, Rgba background) {
     return c.take();
 }
 
+engine::Picture trailer(int width, int height, Rgba box, int bodies) {
+    Canvas c(width, height);
+    c.rect(0, 0, width, height, {210, 225, 240});
+    c.rect(0, height * 85 / 100, width, height, {70, 70, 75});
+    // Side view facing right: each body a box over two rear axles, joined by a short bar; the kingpin at the right.
+    const float ground = height * 0.88f, s = height / 1.6f, gap = 0.15f * s;
+    const float length = (width - 0.2f * s - gap * float(bodies - 1)) / float(bodies);
+    Rgba tyre{30, 30, 30}, hub{170, 170, 170};
+    for (int i = 0; i < bodies; ++i) {
+        const float x = 0.1f * s + float(i) * (length + gap);
+        c.rect(int(x), int(ground - 1.1f * s), int(x + length), int(ground - 0.35f * s), box);
+        for (float wx : {0.18f, 0.38f}) {
+            c.circle(x + wx * s, ground - 0.2f * s, 0.2f * s, tyre);
+            c.circle(x + wx * s, ground - 0.2f * s, 0.08f * s, hub);
+        }
+    }
+    return c.take();
+}
+
 engine::Picture padlock(int size) {
     Canvas c(size, size);
     const Rgba steel{200, 205, 215}, body{235, 180, 40}, keyhole{60, 45, 20};
@@ -351,6 +370,8 @@ std::vector<NamedPicture> menuPictures() {
     // Shown before the player picks anything.
     out.push_back({"blank_avatar", avatar(128, {70, 78, 90}, {110, 118, 130})});
     out.push_back({"blank_logo", logo(128, {70, 78, 90}, {110, 118, 130}, 5)});
+    const Rgba trailerColours[] = {{230, 230, 235}, {200, 160, 60}, {90, 140, 200}};
+    for (int i = 0; i < 3; ++i) out.push_back({"trailer" + std::to_string(i), trailer(256, 128, trailerColours[i], i == 2 ? 2 : 1)});
     out.push_back({"blank_truck", truck(256, 128, {110, 118, 130}, {70, 78, 90})});
     out.push_back({"wheel", wheel(512, 8)});
     out.push_back({"pointer", pointer(64)});

@@ -23,6 +23,8 @@ engine::Picture avatar(int size, Rgba background, Rgba shirt);
 // A company logo: a ring with `points` spikes.
 engine::Picture logo(int size, Rgba background, Rgba mark, int points);
 engine::Picture truck(int width, int height, Rgba cab, Rgba background);
+// A trailer's card picture: `bodies` boxes in a row (2 for a B-double), side view.
+engine::Picture trailer(int width, int height, Rgba box, int bodies);
 // A wheel of `slots` equal slices, slice 0 centred at the top (pointing up), alternating colours.
 engine::Picture wheel(int size, int slots);
 engine::Picture dot(int size);

@@ -21,6 +21,14 @@ struct Zone {
     engine::Vec3 size{10, 5, 10};
 };
 
+// Trailers stand with their origin at the kingpin, this high above the ground under their wheels: a trailer's
+// spawn pose is the ground pose raised by it.
+constexpr float kTrailerKingpinHeight = 1.2f;
+inline Pose trailerPose(Pose ground) {
+    ground.position.y += kTrailerKingpinHeight;
+    return ground;
+}
+
 struct JobZone {
     Zone zone;
     Pose trailerSpawn;

@@ -53,8 +53,7 @@ void addZones(MapPlan& plan) {
     auto& L = plan.layout;
     auto job = [&](const std::string& on, float s, const std::string& name) {
         Zone z = zoneBeside(plan, roadNamed(plan, on), s, name, {22, 6, 30}, 34, 40);
-        Pose spawn = z.pose;
-        L.jobZones.push_back({z, spawn, "Icone_" + name});
+        L.jobZones.push_back({z, trailerPose(z.pose), "Icone_" + name});
     };
     job("RuaIndustrial1", 130, "ZonaCargaIndustrial1");
     job("RuaIndustrial2", 150, "ZonaCargaIndustrial2");

@@ -62,7 +62,7 @@ void addZones(MapPlan& plan) {
     auto& L = plan.layout;
     auto job = [&](const std::string& on, float s, const std::string& name) {
         Zone z = zoneBeside(plan, roadNamed(plan, on), s, name, {22, 6, 30}, 34, 40);
-        L.jobZones.push_back({z, z.pose, "Icone_" + name});
+        L.jobZones.push_back({z, trailerPose(z.pose), "Icone_" + name});
     };
     job("CaisOeste", 200, "ZonaCargaPorto");
     job("EstradaColinas", 300, "ZonaCargaColinas");

@@ -58,8 +58,8 @@ DistrictLayout planDistrict() {
     DistrictLayout d;
     // The job yard (north-east lot): the truck faces north with the first drive's trailer behind it.
     d.worldSpawn = {{kLotCentre, 0.1f, 36}, 0};
-    d.firstTrailerSpawn = {{kLotCentre, 0.1f, 16}, 0};
-    d.trailerBrowsing = {{kLotCentre + 11, 0.1f, 20}, 0};
+    d.firstTrailerSpawn = trailerPose({{kLotCentre, 0.1f, 16}, 0});
+    d.trailerBrowsing = trailerPose({{kLotCentre + 11, 0.1f, 20}, 0});
     // The parking lot (north-west): three trucks side by side, each driver by its cab door.
     for (int i = 0; i < 3; ++i) {
         float x = -kLotCentre - 12 + 12 * float(i);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/game/testscenes/ContentModel.h"
 #include "apps/game/testscenes/SceneLighting.h"
 #include "apps/game/testscenes/VehicleControls.h"
 #include "apps/game/testscenes/VehicleTestDrive.h"
@@ -32,6 +33,8 @@ const char* const kTrailerWheels[] = {"FL", "FR", "FL1", "FR1"};
 const std::vector<std::string> kSounds = {"sounds/SemiTruck.wav", "sounds/EngineStart.wav", "sounds/EngineFan.wav",
                                           "sounds/Horn.wav", "sounds/ReverseBeep.wav"};
 constexpr float kTrailerKingpinZ = -12;  // where the trailer's point stands, straight behind the truck
+// The trailer's origin is its kingpin, this high above the ground under its wheels.
+constexpr float kTrailerKingpinHeight = 1.2f;
 
 GameObject* findDeep(GameObject& root, const std::string& name) {
     GameObject* found = nullptr;
@@ -42,19 +45,7 @@ GameObject* findDeep(GameObject& root, const std::string& name) {
     return found;
 }
 
-GameObject* load(Scene& scene, const char* name, Vec3 at) {
-    auto* library = scene.engine().service<ContentLibrary>();
-    if (!library) return nullptr;
-    if (!library->model(name)) library->load({name}, {});
-    const ModelData* model = library->model(name);
-    if (!model) {
-        Log::error("The vehicle scene has no ", name, ": the content folder lacks it");
-        return nullptr;
-    }
-    GameObject* root = ModelBuilder::build(scene, *model, name);
-    root->transform().setPosition(at);
-    return root;
-}
+GameObject* load(Scene& scene, const char* name, Vec3 at) { return loadContentModel(scene, name, at, "vehicle"); }
 
 // Solid boxes on the named parts (the model's own hulls), so the set-up fits none over the whole model.
 void solidParts(GameObject& root, std::initializer_list<const char*> parts) {
@@ -191,16 +182,17 @@ VehicleController* tractor(Scene& scene) {
 }
 
 VehicleController* semiTrailer(Scene& scene, std::vector<Ref<WheelController>>& legs) {
-    GameObject* trailer = load(scene, kTrailer, {0, 0.02f, kTrailerKingpinZ});
+    GameObject* trailer = load(scene, kTrailer, {0, 0.02f + kTrailerKingpinHeight, kTrailerKingpinZ});
     if (!trailer) return nullptr;
     hide(*trailer, {"Collider"});
     solidParts(*trailer, {"Carroceria"});
-    // Landing legs ahead of the axles, standing the trailer's nose (and its kingpin) above a tractor's frame.
+    // Landing legs ahead of the axles, as tall as the wheels (the preset's radius), standing the trailer level
+    // with its kingpin at the tractor's fifth-wheel height.
     std::vector<Ref<GameObject>> wheels = wheelsOf(*trailer, kTrailerWheels);
     std::vector<std::string> legNames = {"LandingLegL", "LandingLegR"};
     for (size_t i = 0; i < legNames.size(); ++i) {
         GameObject* leg = scene.createObject(legNames[i], trailer);
-        leg->transform().setLocalPosition({i == 0 ? -0.9f : 0.9f, 0.15f, -1.5f});
+        leg->transform().setLocalPosition({i == 0 ? -0.9f : 0.9f, 0.5f - kTrailerKingpinHeight, -1.5f});
         wheels.push_back(leg);
     }
     VehiclePreset p = VehiclePreset::semiTrailer();

@@ -209,7 +209,7 @@ void VehicleTestDrive::stepPhase(VehicleController& t, VehicleController& r) {
             stopOn(t);
             if (t.speed() > 0.02f) return;
             check(distance_ > kTowTo - 10, "the tow fell short");
-            check(worstGap_ < 0.15f, "the trailer's point left the hitch");
+            check(worstGap_ < 0.15f, "the trailer's point left the hitch (" + std::to_string(worstGap_) + " m)");
             check(contact_, "a wheel lost the ground");
             setLegs(true);
             return next(Phase::Unhitch);

@@ -34,12 +34,14 @@ TEST(SelecaoReboque, BrowsingWrapsBothWaysWithOneCopyAfterEachStep) {
     const bool next[] = {true, true, true, false, false};
     for (int i = 0; i < 5; ++i) {
         next[i] ? s.NextVehicle() : s.PreviousVehicle();
+        // Placed at the spot; from the next step on, the rigged copy settles under physics.
+        ASSERT_TRUE(s.trailerInstance);
+        EXPECT_LT((s.trailerInstance->transform().position() - fw.browse->transform().position()).length(), 1e-4f);
         fw.w.runFrames(1);
         EXPECT_EQ(copyNames(fw), std::vector<std::string>{expected[i]}) << "step " << i;
         ASSERT_TRUE(s.trailerInstance);
         EXPECT_EQ(s.trailerInstance->name(), expected[i]);
         EXPECT_TRUE(s.trailerInstance->activeSelf());
-        EXPECT_LT((s.trailerInstance->transform().position() - fw.browse->transform().position()).length(), 1e-4f);
     }
     EXPECT_EQ(s.currentIndex, 1);
 }

@@ -149,16 +149,19 @@ TEST(ModsInGameScene, ImportedTruckIsListedAndShowsInTheDealershipAfterARestart)
     EXPECT_EQ(g.text("CanvasMenu/MenuConcessionaria/Menu2/PrecoCaminhao"), "R$ 60.000,00");
     EXPECT_TRUE(shown.sprite());
 
-    // The trailer import followed: the built-in trailer in both job lists, the imported one in the job menu.
+    // The trailer import followed: the built-in trailers in both job lists, the imported one in the job menu.
     auto& trailers = g.one<game::LoadReboque>();
     ASSERT_TRUE(g.world.runUntil([&] { return trailers.modsCarregados; }, 1e5));
     auto& fretes = g.one<game::HUDFretes>();
     auto jobCards = live(*fretes.menuPaiReboque);
-    ASSERT_EQ(jobCards.size(), 2u);
+    // The three built-in trailers first, then the imported one.
+    ASSERT_EQ(jobCards.size(), 4u);
     EXPECT_EQ(ModsWorld::label(*jobCards[0], "Produto"), "Carga Geral");
-    EXPECT_EQ(ModsWorld::label(*jobCards[1], "Produto"), "Combustível");
-    EXPECT_EQ(ModsWorld::label(*jobCards[1], "PrecoCarga"), "R$ 12000");
-    EXPECT_EQ(live(*fretes.menuPaiReboqueMenuInicial).size(), 1u);
+    EXPECT_EQ(ModsWorld::label(*jobCards[1], "Produto"), "Alimentos");
+    EXPECT_EQ(ModsWorld::label(*jobCards[2], "Produto"), "Grãos");
+    EXPECT_EQ(ModsWorld::label(*jobCards[3], "Produto"), "Combustível");
+    EXPECT_EQ(ModsWorld::label(*jobCards[3], "PrecoCarga"), "R$ 12000");
+    EXPECT_EQ(live(*fretes.menuPaiReboqueMenuInicial).size(), 3u) << "the built-in trailers only";
 }
 
 TEST(ModsInGameScene, TrailerImportColumnShowsItsStatusesAndFolderCards) {
@@ -213,8 +216,8 @@ TEST(ModsInGameScene, TrailerImportColumnShowsItsStatusesAndFolderCards) {
     trailers.IniciarCarregamento();
     ASSERT_TRUE(g.world.runUntil([&] { return trailers.modsCarregados; }, 1e5));
     auto jobCards = live(*g.one<game::HUDFretes>().menuPaiReboque);
-    ASSERT_EQ(jobCards.size(), 2u);
-    EXPECT_EQ(ModsWorld::label(*jobCards[1], "Produto"), "Eletrônicos");
+    ASSERT_EQ(jobCards.size(), 4u);
+    EXPECT_EQ(ModsWorld::label(*jobCards[3], "Produto"), "Eletrônicos");
 }
 
 TEST(ModsInGameScene, ImportedMapIsLoadedIntoTheWorldWithItsRoadGraph) {

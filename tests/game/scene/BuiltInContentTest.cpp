@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/ui/Image.h"
+#include "game/mods/DadosTrailer.h"
 #include "game/mods/LoadReboque.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HudMenu.h"
@@ -27,7 +28,7 @@ TEST(BuiltInContent, TemplatesAndPicturesAreTheContentFolderFiles) {
     auto* mod = g.one<game::ModSystem>();
     auto* reboques = g.one<game::LoadReboque>();
     ASSERT_EQ(mod->listVehicles.size(), 3u);
-    ASSERT_EQ(reboques->listReboques.size(), 1u);
+    ASSERT_EQ(reboques->listReboques.size(), 3u);
     const char* trucks[] = {"CaminhaoPadrao", "CaminhaoBau", "CaminhaoTrucado"};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(mod->listVehicles[i]->name(), trucks[i]);
@@ -35,6 +36,16 @@ TEST(BuiltInContent, TemplatesAndPicturesAreTheContentFolderFiles) {
     }
     EXPECT_EQ(reboques->listReboques[0]->name(), "CarretaPadrao");
     EXPECT_TRUE(reboques->listReboques[0]->find("AttachmentPoint"));
+    EXPECT_EQ(reboques->listReboques[1]->name(), "CarretaBau");
+    EXPECT_TRUE(reboques->listReboques[1]->find("AttachmentPoint"));
+    EXPECT_EQ(reboques->listReboques[2]->name(), "BitremPadrao");
+    EXPECT_TRUE(reboques->listReboques[2]->findPath("Reboque1/AttachmentPoint"));
+    for (auto& trailer : reboques->listReboques) {
+        auto* dados = trailer->getComponent<game::DadosTrailer>();
+        ASSERT_TRUE(dados) << trailer->name();
+        EXPECT_TRUE(dados->imgTrailer) << trailer->name();
+        EXPECT_GT(dados->precoCarga, 0) << trailer->name();
+    }
     auto* flag = g.object("CanvasMenu/LanguageMenu/BtnEnglish/Bandeira").getComponent<engine::Image>();
     ASSERT_TRUE(flag->sprite());
     EXPECT_EQ(flag->sprite()->name(), "flag_en");
@@ -51,7 +62,7 @@ TEST(BuiltInContent, AMissingModelIsLoggedAndTheGameStartsWithoutItsTemplate) {
     auto* mod = g.one<game::ModSystem>();
     ASSERT_EQ(mod->listVehicles.size(), 2u);
     EXPECT_EQ(mod->listVehicles[0]->name(), "CaminhaoBau");
-    EXPECT_EQ(g.one<game::LoadReboque>()->listReboques.size(), 1u);
+    EXPECT_EQ(g.one<game::LoadReboque>()->listReboques.size(), 3u);
     g.world.runFor(10.5);
     EXPECT_TRUE(g.one<game::HudMenu>()->canvasMenu->activeSelf());
 }
@@ -75,7 +86,7 @@ TEST(BuiltInContent, ASceneReloadBuildsFromMemoryWithoutTheFiles) {
     auto* mod = g.one<game::ModSystem>();
     ASSERT_EQ(mod->listVehicles.size(), 3u);
     EXPECT_EQ(mod->listVehicles[0]->name(), "CaminhaoPadrao");
-    EXPECT_EQ(g.one<game::LoadReboque>()->listReboques.size(), 1u);
+    EXPECT_EQ(g.one<game::LoadReboque>()->listReboques.size(), 3u);
     EXPECT_TRUE(g.object("CanvasMenu/LanguageMenu/BtnEnglish/Bandeira").getComponent<engine::Image>()->sprite());
     // A second launch of the same engine keeps what it read.
     g.launch(content.root);
