@@ -67,11 +67,11 @@ void buildReadouts(engine::Scene& scene, HUDGame& hud, GameObject& canvas) {
     hud.imgInteriorConfigurado->raycastTarget = false;
 }
 
-// The camera mode at the top right, the distance and steering direction under the drive starts' row of ignition,
+// The camera mode at the top right beside the settings button, which keeps the corner; the distance and steering direction under the drive starts' row of ignition,
 // horn and lights.
 void buildCameraControls(HUDGame& hud, GameObject& canvas) {
     hud.btnCam = hudButton(canvas, "BtnCam", {}, "CAM");
-    widgets::pin(*hud.btnCam, kTopRight, {-30, -30});
+    widgets::pin(*hud.btnCam, kTopRight, {-180, -30});
     widgets::pin(*widgets::label(canvas, "TxtDistancia", {}, {300, 40}, "Distância", 26), kTopRight, {-30, -230});
     hud.sliderDDistanceCam = widgets::slider(canvas, "SliderDistanceCam", {}, {300, 28}, 2, 15, 5);
     widgets::pin(*hud.sliderDDistanceCam, kTopRight, {-30, -275});
@@ -115,12 +115,12 @@ void buildPivotMenu(PresentationScene& p, GameObject& canvas) {
         p.pivotButtons.push_back(hudButton(*menu, std::string("BtnPivo") + text, at, text, {130, 70}));
     menu->setActive(false);
     p.btnAjustePivot = hudButton(canvas, "BtnAjustePivot", {}, "PIVÔ");
-    widgets::pin(*p.btnAjustePivot, kTopRight, {-200, -30});
+    widgets::pin(*p.btnAjustePivot, kTopRight, {-350, -30});
 }
 
 void buildServiceButtons(HUDGame& hud, GameObject& canvas) {
     hud.exitCarButton = hudButton(canvas, "ExitCarButton", {}, "SAIR", {200, 80});
-    widgets::pin(*hud.exitCarButton, kBottomLeft, {30, 230});
+    widgets::pin(*hud.exitCarButton, kBottomLeft, {30, 240});
     hud.btnRecarregarCena = hudButton(canvas, "BtnRecarregarCena", {}, "RECARREGAR", {220, 64});
     widgets::pin(*hud.btnRecarregarCena, kTop, {-120, -20});
     hud.btnGuincho = hudButton(canvas, "BtnGuincho", {}, "GUINCHO", {220, 64});

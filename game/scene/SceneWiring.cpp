@@ -9,6 +9,7 @@
 #include "engine/traffic/TrafficSpawner.h"
 #include "engine/ui/SteeringWheel.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/vehicle/MobileInput.h"
 #include "engine/core/Scene.h"
 #include "engine/net/client/NetClient.h"
@@ -168,7 +169,11 @@ void wireWorld(const SceneParts& p) {
 void wireLobby(const SceneParts& p) {
     const LobbyScene& l = p.lobby;
     if (p.records.menuPrincipal) l.btnMultiplayer->gameObject().setParent(p.records.menuPrincipal, false);
-    if (p.trucks.menuConcessionaria) l.btnOnlineTruck->gameObject().setParent(p.trucks.menuConcessionaria, false);
+    if (p.trucks.menuConcessionaria) {
+        l.btnOnlineTruck->gameObject().setParent(p.trucks.menuConcessionaria, false);
+        // Above the buy, rent and drive row, clear of it.
+        l.btnOnlineTruck->getComponent<engine::RectTransform>()->place({0, -340}, {360, 80});
+    }
     SelectTruckSystem& s = *l.selectTruck;
     s.hud = p.records.hudGame;
     s.menuCameraMovement = p.records.menuCam;

@@ -73,27 +73,27 @@ GameObject* element(engine::Scene& scene, GameObject& parent, const char* name, 
 }
 
 engine::Joystick* joystick(engine::Scene& scene, GameObject& canvas, const char* name, Vec2 anchor, Vec2 at) {
-    GameObject* pad = element(scene, canvas, name, anchor, at, {260, 260}, Color(1, 1, 1, 0.25f));
+    GameObject* pad = element(scene, canvas, name, anchor, at, {200, 200}, Color(1, 1, 1, 0.25f));
     auto* stick = pad->addComponent<engine::Joystick>();
-    GameObject* knob = element(scene, *pad, "Handle", {0.5f, 0.5f}, {0, 0}, {100, 100}, Color(1, 1, 1, 0.6f));
+    GameObject* knob = element(scene, *pad, "Handle", {0.5f, 0.5f}, {0, 0}, {80, 80}, Color(1, 1, 1, 0.6f));
     knob->getComponent<engine::Image>()->raycastTarget = false;
     stick->handle = knob->getComponent<engine::RectTransform>();
     return stick;
 }
 
-// The on-foot controls: walk at the bottom left, look at the bottom right, the enter button above the look pad
-// (shown by the truck's entry point).
+// The on-foot controls, over the driving HUD in the places of the driving controls it hides on foot: walk at the
+// bottom left, look at the bottom right, the enter button above the look pad (shown by the truck's entry point).
 void buildJoysticks(engine::Scene& scene, GameObject& driver, engine::CharacterInput& input) {
     GameObject* canvas = scene.createObject("UI_Canvas_AmbuloInputs_Joysticks", &driver);
     auto* c = canvas->addComponent<engine::Canvas>();
     c->referenceResolution = {1920, 1080};
     c->sortOrder = 12;
     input.controlsCanvas = c;
-    input.moveJoystick = joystick(scene, *canvas, "MoveJoystick", {0, 0}, {60, 60});
-    input.lookJoystick = joystick(scene, *canvas, "LookJoystick", {1, 0}, {-60, 60});
+    input.moveJoystick = joystick(scene, *canvas, "MoveJoystick", {0, 0}, {30, 20});
+    input.lookJoystick = joystick(scene, *canvas, "LookJoystick", {1, 0}, {-30, 20});
     auto* enter = widgets::translatedButton(*canvas, "btnEntrarCaminhao", {0, 0}, {260, 90},
                                             {"Entrar", "Get in", "Entrar"}, colours::button);
-    enter->getComponent<engine::RectTransform>()->place({1, 0}, {-60, 360}, {260, 90});
+    enter->getComponent<engine::RectTransform>()->place({1, 0}, {-30, 240}, {260, 90});
     enter->gameObject().setActive(false);
 }
 

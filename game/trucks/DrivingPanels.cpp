@@ -177,7 +177,7 @@ void buildLightBar(DrivingPanels& d, engine::Scene& scene, SelecaoCarro& selecao
     d.barra->lensDireitaBaixo = flare(scene, d.barra->direitaBaixo->gameObject(), flareTemplate);
     engine::Ref<BarraLimpa> ref = d.barra;
     auto* button = widgets::button(*d.hudGeral, "BtnBarraLimpa", {}, {160, 70}, "Giroflex", colours::button);
-    widgets::pin(*button, kTopRight, {-370, -30});
+    widgets::pin(*button, kTopRight, {-520, -30});
     button->onClick.addPersistentListener([ref] {
         if (ref) ref->AtivarBarra();
     });

@@ -145,7 +145,8 @@ void buildControls(TrucksScene& t, const engine::ContentLibrary* library) {
     t.cadeado->raycastTarget = false;
     t.openGarage = widgets::translatedButton(*t.menu2, "BtnGaragem", {0, -75}, {300, 60},
                                              {"Garagem", "Garage", "Garaje"}, colours::button);
-    t.saldo = widgets::label(panel, "Saldo", {700, 480}, {440, 70}, "", 40, engine::TextAnchor::MiddleRight,
+    // Left of the settings button in the top right corner.
+    t.saldo = widgets::label(panel, "Saldo", {520, 480}, {440, 70}, "", 40, engine::TextAnchor::MiddleRight,
                              Color(0.5f, 1, 0.5f, 1));
 }
 

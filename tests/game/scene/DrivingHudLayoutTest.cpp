@@ -1,8 +1,9 @@
-// The driving HUD as a player sees it with every control it can show: on a desktop window and on a wide phone
-// screen, no control lies over another and none leaves the screen.
+// The driving HUD as a player sees it with every control it can show, and the settings button over it: on a
+// desktop window and on a wide phone screen, no control lies over another and none leaves the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/presentation/HUDGame.h"
+#include "game/trucks/SelecaoCarro.h"
 #include "tests/game/scene/GameWorld.h"
 
 using engine::GameObject;
@@ -46,40 +48,66 @@ std::vector<GameObject*> controls(game::HUDGame& hud) {
     return out;
 }
 
-}  // namespace
-
-TEST(DrivingHud, NoShownControlCoversAnotherOnADesktopOrAPhoneScreen) {
-    game_test::Game g;
-    g.createdProfile();
-    g.launch();
-    g.world.runFrames(2);
-    game::HUDGame& hud = *g.one<game::HUDGame>();
-    ASSERT_TRUE(hud.hudGeral && hud.VehicleControls && hud.menuAjusteJanela && hud.menuAssento);
-    // Everything the HUD can show at once: the controls of a drive, every door, the windows, the pivot menu and
-    // the coupling button.
-    hud.hudGeral->setActive(true);
-    hud.VehicleControls->setActive(true);
-    hud.menuAjusteJanela->setActive(true);
-    hud.menuAssento->setActive(true);
-    for (engine::Button* b : {hud.btnPortaEqF.get(), hud.btnPortaEqT.get(), hud.btnPortaDrF.get(),
-                              hud.btnPortaDrT.get(), hud.btnPortaM.get(), hud.engateTrailer.get()})
-        b->gameObject().setActive(true);
-    g.world.runFrames(1);
-    const std::vector<GameObject*> shown = controls(hud);
-    ASSERT_GE(shown.size(), 30u);
-    auto& events = g.world.scene().system<engine::EventSystem>();
-    for (Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
-        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
-        events.setScreenSize(screen);
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const Rect a = shown[i]->getComponent<engine::RectTransform>()->screenRect();
-            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.xMax() <= screen.x && a.yMax() <= screen.y)
-                << shown[i]->name() << " leaves the screen";
-            for (size_t j = i + 1; j < shown.size(); ++j) {
-                if (related(*shown[i], *shown[j])) continue;
-                const Rect b = shown[j]->getComponent<engine::RectTransform>()->screenRect();
-                EXPECT_FALSE(overlap(a, b)) << shown[i]->name() << " covers " << shown[j]->name();
+struct Hud : game_test::Game {
+    game::HUDGame* hud = nullptr;
+    Hud() {
+        createdProfile();
+        launch();
+        world.runFrames(2);
+        hud = one<game::HUDGame>();
+        if (!hud || !hud->hudGeral || !hud->VehicleControls || !hud->menuAjusteJanela || !hud->menuAssento)
+            throw std::runtime_error("no driving HUD");
+        // Everything the HUD can show at once: every door, the windows, the pivot menu and the coupling button.
+        hud->hudGeral->setActive(true);
+        hud->menuAjusteJanela->setActive(true);
+        hud->menuAssento->setActive(true);
+        for (engine::Button* b : {hud->btnPortaEqF.get(), hud->btnPortaEqT.get(), hud->btnPortaDrF.get(),
+                                  hud->btnPortaDrT.get(), hud->btnPortaM.get(), hud->engateTrailer.get()})
+            b->gameObject().setActive(true);
+    }
+    // Each shown control's rectangle, on both screens.
+    void expectApart(std::vector<GameObject*> shown) {
+        shown.push_back(&object("CanvasSettings/BtnConfiguracoes"));
+        auto& events = world.scene().system<engine::EventSystem>();
+        for (Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+            SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+            events.setScreenSize(screen);
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const Rect a = shown[i]->getComponent<engine::RectTransform>()->screenRect();
+                EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.xMax() <= screen.x && a.yMax() <= screen.y)
+                    << shown[i]->name() << " leaves the screen";
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    if (related(*shown[i], *shown[j])) continue;
+                    const Rect b = shown[j]->getComponent<engine::RectTransform>()->screenRect();
+                    EXPECT_FALSE(overlap(a, b)) << shown[i]->name() << " covers " << shown[j]->name();
+                }
             }
         }
     }
+};
+
+}  // namespace
+
+TEST(DrivingHud, NoShownControlCoversAnotherOnADesktopOrAPhoneScreen) {
+    Hud g;
+    g.hud->VehicleControls->setActive(true);
+    g.world.runFrames(1);
+    const std::vector<GameObject*> shown = controls(*g.hud);
+    ASSERT_GE(shown.size(), 30u);
+    g.expectApart(shown);
+}
+
+TEST(DrivingHud, OnFootTheJoysticksAndTheEnterButtonCoverNothing) {
+    Hud g;
+    auto* selecao = g.one<game::SelecaoCarro>();
+    ASSERT_TRUE(selecao && selecao->playerPrefab);
+    GameObject* driver = g.world.scene().instantiate(*selecao->playerPrefab);
+    GameObject* joysticks = driver->find("UI_Canvas_AmbuloInputs_Joysticks");
+    ASSERT_TRUE(joysticks);
+    joysticks->find("btnEntrarCaminhao")->setActive(true);
+    g.hud->VehicleControls->setActive(false);
+    g.world.runFrames(1);
+    std::vector<GameObject*> shown = controls(*g.hud);
+    for (size_t i = 0; i < joysticks->childCount(); ++i) shown.push_back(joysticks->child(i));
+    g.expectApart(shown);
 }
