@@ -105,7 +105,7 @@ void buildDoorsAndWindows(HUDGame& hud, GameObject& canvas) {
 // The seat and pivot panel with its six moves (hidden), and the button that toggles it.
 void buildPivotMenu(PresentationScene& p, GameObject& canvas) {
     GameObject* menu = widgets::panel(canvas, "MenuAssento", {}, {460, 250}, colours::panel);
-    widgets::pin(*menu, kTop, {0, -110});
+    widgets::pin(*menu, kTop, {0, -160});
     p.hudGame->menuAssento = menu;
     widgets::label(*menu, "TxtPivo", {0, 95}, {440, 44}, "Câmera", 28);
     const std::pair<const char*, engine::Vec2> moves[] = {{"CIMA", {-150, 30}},   {"BAIXO", {-150, -60}},

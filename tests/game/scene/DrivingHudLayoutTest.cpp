@@ -64,6 +64,8 @@ struct Hud : game_test::Game {
         for (engine::Button* b : {hud->btnPortaEqF.get(), hud->btnPortaEqT.get(), hud->btnPortaDrF.get(),
                                   hud->btnPortaDrT.get(), hud->btnPortaM.get(), hud->engateTrailer.get()})
             b->gameObject().setActive(true);
+        // The deliver button of a delivery zone.
+        object("HudGeral/BtnEntrega").setActive(true);
     }
     // Each shown control's rectangle, on both screens.
     void expectApart(std::vector<GameObject*> shown) {
