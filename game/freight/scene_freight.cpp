@@ -87,11 +87,14 @@ void buildMainMenuList(GameObject& menuPrincipal, HUDFretes& f, SelecaoReboque& 
 // On the driving HUD: the destination's name at the top, and the deliver button (hidden until a vehicle is in a
 // delivery zone) with the second delivery control as its child, so neither can pay away from a delivery point.
 engine::Button* buildDrivingHudParts(GameObject& hudGeral, HUDFretes& f) {
-    f.destinoText = widgets::label(hudGeral, "DestinoText", {0, 400}, {900, 50}, "", 34);
-    auto* entrega = widgets::translatedButton(hudGeral, "BtnEntrega", {0, -330}, {300, 80},
+    // Under the reload and tow buttons, and above the coupling button: the places the driving HUD leaves free.
+    f.destinoText = widgets::label(hudGeral, "DestinoText", {}, {520, 50}, "", 34);
+    widgets::pin(*f.destinoText, {0.5f, 1}, {0, -100});
+    auto* entrega = widgets::translatedButton(hudGeral, "BtnEntrega", {}, {300, 80},
                                               {"Entregar carga", "Deliver cargo", "Entregar carga"},
                                               Color(0.20f, 0.60f, 0.30f, 1));
-    auto* concluir = widgets::translatedButton(entrega->gameObject(), "BtnConcluirFrete", {250, 0}, {180, 60},
+    widgets::pin(*entrega, {0.5f, 0}, {0, 140});
+    auto* concluir = widgets::translatedButton(entrega->gameObject(), "BtnConcluirFrete", {-250, 0}, {180, 60},
                                                {"Concluir", "Finish", "Concluir"}, colours::button);
     engine::Ref<HUDFretes> ref(&f);
     concluir->onClick.addPersistentListener([ref] {

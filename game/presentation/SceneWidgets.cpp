@@ -107,6 +107,13 @@ engine::Slider* slider(GameObject& parent, const std::string& name, Vec2 positio
     return s;
 }
 
+void pin(engine::Component& element, Vec2 anchor, Vec2 position) { pin(element.gameObject(), anchor, position); }
+
+void pin(GameObject& element, Vec2 anchor, Vec2 position) {
+    auto* rect = element.getComponent<engine::RectTransform>();
+    if (rect) rect->place(anchor, position, rect->sizeDelta);
+}
+
 GameObject* list(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
                  engine::LayoutGroup::Axis axis) {
     auto* o = panel(parent, name, position, size, Color(0, 0, 0, 0.2f));

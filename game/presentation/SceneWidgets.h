@@ -52,6 +52,10 @@ engine::Slider* slider(engine::GameObject& parent, const std::string& name, engi
 // A translucent panel whose children its layout lines up along `axis`, 8 units apart (card lists).
 engine::GameObject* list(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                          engine::Vec2 size, engine::LayoutGroup::Axis axis = engine::LayoutGroup::Axis::Vertical);
+// Moves an element to `anchor` (0..1 of its parent, which is also its pivot) at `position` from it, keeping its
+// size: a control pinned to a corner or an edge stays there on screens of any shape.
+void pin(engine::Component& element, engine::Vec2 anchor, engine::Vec2 position);
+void pin(engine::GameObject& element, engine::Vec2 anchor, engine::Vec2 position);
 // Shows or hides `target` on every press: a binding stored with the scene.
 void bindShow(engine::Button& button, engine::GameObject& target, bool visible);
 

@@ -18,8 +18,11 @@ namespace colours = widgets::colours;
 void buildClockLabels(PresentationScene& p) {
     HUDGame& hud = *p.hudGame;
     GameObject& canvas = *hud.hudGeral;
-    hud.HoraseMinutos = widgets::label(canvas, "HoraseMinutos", {330, 495}, {220, 56}, "", 44);
-    hud.data = widgets::label(canvas, "Data", {330, 448}, {220, 40}, "", 28);
+    // At the top left beside the fuel bar, the place the driving HUD leaves them.
+    hud.HoraseMinutos = widgets::label(canvas, "HoraseMinutos", {}, {200, 56}, "", 44);
+    widgets::pin(*hud.HoraseMinutos, {0, 1}, {495, -20});
+    hud.data = widgets::label(canvas, "Data", {}, {200, 36}, "", 28);
+    widgets::pin(*hud.data, {0, 1}, {495, -80});
     for (engine::Text* t : {hud.HoraseMinutos.get(), hud.data.get()}) t->raycastTarget = false;
 }
 

@@ -209,8 +209,10 @@ SettingsScene buildSettingsScene(engine::Scene& scene) {
     SettingsScene s;
     s.canvas = widgets::canvas(scene, "CanvasSettings", 40);
     s.panel = widgets::panel(*s.canvas, "GraphicsSettings", {0, -20}, {1500, 1000}, widgets::colours::panel);
-    engine::Button* open = widgets::button(*s.canvas, "BtnConfiguracoes", {880, 500}, {140, 60}, "Opções",
+    engine::Button* open = widgets::button(*s.canvas, "BtnConfiguracoes", {}, {140, 60}, "Opções",
                                            widgets::colours::button);
+    // The top right corner, kept free by the driving HUD, on a screen of any shape.
+    widgets::pin(*open, {1, 1}, {-20, -20});
     widgets::bindShow(*open, *s.panel, true);
     engine::Button* close = widgets::button(*s.panel, "BtnFechar", {690, 470}, {100, 50}, "X", widgets::colours::remove);
     widgets::bindShow(*close, *s.panel, false);

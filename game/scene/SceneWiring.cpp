@@ -9,6 +9,7 @@
 #include "engine/traffic/TrafficSpawner.h"
 #include "engine/ui/SteeringWheel.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/vehicle/MobileInput.h"
 #include "engine/core/Scene.h"
 #include "engine/net/client/NetClient.h"
@@ -79,27 +80,15 @@ void wirePresentation(const SceneParts& p) {
     p.records.orbit->target = p.trucks.selecao->spawnPosition;
 }
 
-// The driving HUD is the drive starts' canvas: the interface's touch area, readouts and camera, door, window,
-// pivot and service controls move onto it in their places, and its steering-rate slider replaces the interface's own,
-// which is hidden with its caption.
-void joinDrivingHud(HUDGame& hud, const DrivingPanels& driving) {
-    engine::GameObject* own = hud.hudGeral.get();
-    engine::GameObject* canvas = driving.hudGeral;
-    if (!canvas || own == canvas) return;
-    if (own) {
-        std::vector<engine::GameObject*> moved;
-        for (size_t i = 0; i < own->childCount(); ++i) moved.push_back(own->child(i));
-        for (engine::GameObject* child : moved) {
-            child->setParent(canvas, false);
-            if (child->name() == "TxtSensibilidade") child->setActive(false);
-        }
-        // Left holding only the driving camera's touch-area marker; "HudGeral" names the one driving canvas.
-        own->setName("TouchAreaCamera");
+// The drive starts' controls on the driving HUD, their spawn-point menu over the worlds' spawn places.
+void wireDriveStarts(const SceneParts& p) {
+    if (HUDGame* hud = p.records.hudGame) {
+        hud->VehicleControls = p.trucks.driving.VehicleControls;
+        hud->sliderSensiVolante = p.trucks.driving.sliderSensiVolante;
+        hud->menuSelecaoSpawn = p.trucks.driveStart.menuSelecaoSpawn;
     }
-    hud.hudGeral = canvas;
-    if (!driving.sliderSensiVolante) return;
-    if (hud.sliderSensiVolante) hud.sliderSensiVolante->gameObject().setActive(false);
-    hud.sliderSensiVolante = driving.sliderSensiVolante;
+    DriveStartPanels driveStart = p.trucks.driveStart;
+    if (!p.world.shared.spawnPlaces.empty()) setSpawnPlaces(driveStart, p.world.shared.spawnPlaces);
 }
 
 // The shell: the records it routes the start-up through, the language menu it fills, the map switch a new
@@ -131,14 +120,7 @@ void wireDealership(const SceneParts& p) {
     selecao.cam = p.records.cam;
     selecao.menuCam = p.records.menuCam;
     selecao.modReboque = p.mods.reboques;
-    if (p.records.hudGame) {
-        joinDrivingHud(*p.records.hudGame, p.trucks.driving);
-        p.records.hudGame->VehicleControls = p.trucks.driving.VehicleControls;
-    }
-    if (p.records.updateHud) {
-        p.records.updateHud->cam = p.records.cam;
-        p.records.updateHud->hudf = p.freight.fretes;
-    }
+    wireDriveStarts(p);
     if (p.trucks.saldo) p.shell.dinheiro->dinheiroTXT.push_back(p.trucks.saldo);
     if (!selecao.spawnPosition) return;
     const engine::Vec3 spot = selecao.spawnPosition->transform().position();
@@ -196,7 +178,11 @@ void wireWorld(const SceneParts& p) {
 void wireLobby(const SceneParts& p) {
     const LobbyScene& l = p.lobby;
     if (p.records.menuPrincipal) l.btnMultiplayer->gameObject().setParent(p.records.menuPrincipal, false);
-    if (p.trucks.menuConcessionaria) l.btnOnlineTruck->gameObject().setParent(p.trucks.menuConcessionaria, false);
+    if (p.trucks.menuConcessionaria) {
+        l.btnOnlineTruck->gameObject().setParent(p.trucks.menuConcessionaria, false);
+        // Above the buy, rent and drive row, clear of it.
+        l.btnOnlineTruck->getComponent<engine::RectTransform>()->place({0, -340}, {360, 80});
+    }
     SelectTruckSystem& s = *l.selectTruck;
     s.hud = p.records.hudGame;
     s.menuCameraMovement = p.records.menuCam;

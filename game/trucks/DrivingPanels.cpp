@@ -33,6 +33,8 @@ namespace colours = widgets::colours;
 
 namespace {
 
+const Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+
 engine::AudioClipPtr clip(engine::Scene& scene, const char* name) {
     auto* library = scene.engine().service<engine::ContentLibrary>();
     return library ? library->sound(name) : nullptr;
@@ -174,19 +176,26 @@ void buildLightBar(DrivingPanels& d, engine::Scene& scene, SelecaoCarro& selecao
     d.barra->lensEsquerdaBaixo = flare(scene, d.barra->esquerdaBaixo->gameObject(), flareTemplate);
     d.barra->lensDireitaBaixo = flare(scene, d.barra->direitaBaixo->gameObject(), flareTemplate);
     engine::Ref<BarraLimpa> ref = d.barra;
-    auto* button = widgets::button(*d.hudGeral, "BtnBarraLimpa", {860, 300}, {160, 70}, "Giroflex", colours::button);
+    auto* button = widgets::button(*d.hudGeral, "BtnBarraLimpa", {}, {160, 70}, "Giroflex", colours::button);
+    widgets::pin(*button, kTopRight, {-520, -30});
     button->onClick.addPersistentListener([ref] {
         if (ref) ref->AtivarBarra();
     });
 }
 
-engine::EventTrigger* hold(GameObject& parent, const char* name, const char* text, Vec2 at, Vec2 size, Color c) {
-    GameObject* g = widgets::panel(parent, name, at, size, c);
+struct Pinned {
+    Vec2 anchor, position;
+};
+
+engine::EventTrigger* hold(GameObject& parent, const char* name, const char* text, Pinned at, Vec2 size, Color c) {
+    GameObject* g = widgets::panel(parent, name, {}, size, c);
+    widgets::pin(*g, at.anchor, at.position);
     widgets::label(*g, "Text", {0, 0}, size, text, 26)->raycastTarget = false;
     return g->addComponent<engine::EventTrigger>();
 }
 
-// Arrows at the bottom left; pedals, handbrake and gears at the bottom right; ignition, horn and lights above.
+// Arrows at the bottom left; pedals, handbrake and gears at the bottom right; ignition, horn and lights in the
+// second row at the top right. Positions from the corner each is pinned to, canvas units.
 void buildVehicleControls(DrivingPanels& d) {
     d.VehicleControls = widgets::fullPanel(*d.hudGeral, "VehicleControls", Color(0, 0, 0, 0));
     d.VehicleControls->getComponent<engine::Image>()->raycastTarget = false;
@@ -194,23 +203,29 @@ void buildVehicleControls(DrivingPanels& d) {
     m->setSteeringType(engine::SteeringType::Arrows);
     const Color key(0.1f, 0.12f, 0.16f, 0.7f), pedal(0.2f, 0.55f, 0.25f, 0.8f), brake(0.7f, 0.2f, 0.15f, 0.8f);
     GameObject& c = *d.VehicleControls;
-    m->leftArrow = hold(c, "LeftArrow", "<", {-820, -380}, {180, 180}, key);
-    m->rightArrow = hold(c, "RightArrow", ">", {-600, -380}, {180, 180}, key);
-    m->throttlePedal = hold(c, "Throttle", "Acelerar", {840, -340}, {170, 280}, pedal);
-    m->brakePedal = hold(c, "Brake", "Freio", {640, -380}, {190, 190}, brake);
-    m->handbrakeButton = hold(c, "Handbrake", "Freio de mão", {440, -420}, {170, 120}, key);
-    m->gearUpButton = hold(c, "GearUp", "Marcha +", {840, -120}, {170, 90}, key);
-    m->gearDownButton = hold(c, "GearDown", "Marcha -", {640, -120}, {190, 90}, key);
-    m->startStopButton = hold(c, "StartStop", "Ligar", {840, 420}, {160, 80}, key);
-    m->hornButton = hold(c, "Horn", "Buzina", {660, 420}, {160, 80}, key);
-    m->lightsButton = hold(c, "Lights", "Faróis", {480, 420}, {160, 80}, key);
+    m->leftArrow = hold(c, "LeftArrow", "<", {kBottomLeft, {30, 30}}, {180, 180}, key);
+    m->rightArrow = hold(c, "RightArrow", ">", {kBottomLeft, {230, 30}}, {180, 180}, key);
+    m->throttlePedal = hold(c, "Throttle", "Acelerar", {kBottomRight, {-30, 30}}, {170, 280}, pedal);
+    m->brakePedal = hold(c, "Brake", "Freio", {kBottomRight, {-230, 30}}, {190, 190}, brake);
+    m->handbrakeButton = hold(c, "Handbrake", "Freio de mão", {kBottomRight, {-450, 30}}, {170, 120}, key);
+    m->gearUpButton = hold(c, "GearUp", "Marcha +", {kBottomRight, {-30, 330}}, {170, 90}, key);
+    m->gearDownButton = hold(c, "GearDown", "Marcha -", {kBottomRight, {-230, 240}}, {190, 90}, key);
+    m->startStopButton = hold(c, "StartStop", "Ligar", {kTopRight, {-30, -130}}, {160, 80}, key);
+    m->hornButton = hold(c, "Horn", "Buzina", {kTopRight, {-210, -130}}, {160, 80}, key);
+    m->lightsButton = hold(c, "Lights", "Faróis", {kTopRight, {-390, -130}}, {160, 80}, key);
     m->connect();
     d.VehicleControls->setActive(false);
 }
 
-void buildHudGeral(DrivingPanels& d, engine::Scene& scene) {
-    d.hudGeral = widgets::canvas(scene, "HudGeral", 5);
-    d.sliderSensiVolante = slider(*d.hudGeral, "SliderSensiVolante", {-700, 480}, 10, 120, 40);
+// Onto the interface's driving HUD, or a canvas of its own without one. The steering rate sits at the top left
+// under the fuel bar.
+void buildHudGeral(DrivingPanels& d, engine::Scene& scene, GameObject* hudGeral) {
+    d.hudGeral = hudGeral ? hudGeral : widgets::canvas(scene, "HudGeral", 10);
+    widgets::pin(*widgets::label(*d.hudGeral, "TxtSensibilidade", {}, {300, 36}, "Volante", 26,
+                                 engine::TextAnchor::MiddleLeft),
+                 kTopLeft, {30, -80});
+    d.sliderSensiVolante = widgets::slider(*d.hudGeral, "SliderSensiVolante", {}, {300, 28}, 10, 120, 40);
+    widgets::pin(*d.sliderSensiVolante, kTopLeft, {30, -120});
     buildVehicleControls(d);
     d.hudGeral->setActive(false);
 }
@@ -246,14 +261,15 @@ void dressTemplate(GameObject& root) {
 
 }  // namespace
 
-DrivingPanels buildDrivingPanels(engine::Scene& scene, SelecaoCarro& selecao, const std::vector<GameObject*>& templates) {
+DrivingPanels buildDrivingPanels(engine::Scene& scene, SelecaoCarro& selecao, const std::vector<GameObject*>& templates,
+                                 GameObject* hudGeral) {
     DrivingPanels d;
     GameObject& menuCanvas = *widgets::canvas(scene, "CanvasMenusCaminhao", 6);
     buildSounds(d, scene, selecao);
     buildOptions(d, menuCanvas);
     buildSoundMenu(d, menuCanvas, selecao);
     buildHandling(d, scene, menuCanvas, selecao);
-    buildHudGeral(d, scene);
+    buildHudGeral(d, scene, hudGeral);
     buildLightBar(d, scene, selecao);
     buildSpawnPoints(scene, selecao);
     for (GameObject* t : templates) {

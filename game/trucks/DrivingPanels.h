@@ -1,7 +1,7 @@
 #pragma once
 // The trucks' driving part of the scene: the turbo whistle with its clips, sources, option toggles and
 // indicator; the engine sound controller; the sound menu; the workshop's handling sliders with their settings
-// holder; the driving HUD canvas `hudGeral` with the steering-rate slider and the light bar's switch; the light
+// holder; on the driving HUD canvas `hudGeral`, the steering-rate slider and the light bar's switch; the light
 // bar itself on a post in the world; the driving controls; the world spawn points of the truck and the driver on
 // a floor of their own (until the built-in worlds place them); and the window, exhaust and cab components on the
 // built-in templates.
@@ -37,8 +37,9 @@ struct DrivingPanels {
     SaveConfigurations* saveConfigurations = nullptr;
 };
 
-// The menus start hidden on a canvas of their own; the templates gain their body-part components.
+// The menus start hidden on a canvas of their own; the driving controls go on `hudGeral` (the interface's driving
+// HUD; a canvas of their own when it is missing); the templates gain their body-part components.
 DrivingPanels buildDrivingPanels(engine::Scene& scene, SelecaoCarro& selecao,
-                                 const std::vector<engine::GameObject*>& templates);
+                                 const std::vector<engine::GameObject*>& templates, engine::GameObject* hudGeral);
 
 }  // namespace game

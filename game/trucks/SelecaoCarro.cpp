@@ -4,9 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "game/driver/DriverController.h"
+#include "game/driver/EnterExitSystem.h"
 #include "game/freight/GPS.h"
 #include "game/freight/HUDFretes.h"
 #include "game/mods/DadosCaminhao.h"
+#include "game/mods/LoadReboque.h"
 #include "game/mods/ModSystem.h"
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/HudMenu.h"
@@ -19,12 +24,16 @@
 #include "game/trucks/ConfigureMod.h"
 #include "game/trucks/Data.h"
 #include "game/trucks/PenteNaTurbina.h"
+#include "game/trucks/SpawnSelect.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kSalvarOficina = "SelecaoCarro.salvarOficina";
+// The driver template's on-foot controls canvas and its enter button, direct children.
+constexpr const char* kJoysticks = "UI_Canvas_AmbuloInputs_Joysticks";
+constexpr const char* kEntrar = "btnEntrarCaminhao";
 
 void mostrarWidget(const engine::Component* widget, bool shown) {
     if (widget) widget->gameObject().setActive(shown);
@@ -250,10 +259,95 @@ void SelecaoCarro::rig(engine::GameObject& copy) const {
     }
 }
 
+// Step 1 at once: the dealership away, loading pictures and the driver made on foot; the spawn choice after 10 s.
 engine::Sequence SelecaoCarro::spawnModScene() {
-    // Stand-in until the drive starts land: only marks that the dealership drive began.
-    engine::Log::info("[stub] SelecaoCarro.spawnModScene");
-    co_return;
+    if (HUDGame* hud = hudGame.get()) mostrarSe(hud->menuConcessionaria.get(), false);
+    if (load) load->loadingMenu();
+    // Two drivers would answer the same on-foot controls: the previous drive's goes.
+    if (motorista_) scene().destroy(motorista_.get());
+    motorista_ = criarMotorista();
+    co_await engine::seconds(10);
+    if (HUDGame* hud = hudGame.get()) mostrarSe(hud->menuSelecaoSpawn.get(), true);
+    if (spawnPlayer) {
+        co_await engine::until([this] { return !spawnPlayer || spawnPlayer->selecionado; });
+    } else {
+        engine::Log::warning("spawnModScene: sem escolha de ponto de partida; os pontos ficam como estão");
+    }
+    colocarNaCena();
+}
+
+// A copy of the driver template at the driver's spawn point, its on-foot controls taken by the interface record.
+engine::GameObject* SelecaoCarro::criarMotorista() {
+    if (!playerPrefab) {
+        engine::Log::warning("spawnModScene: sem modelo de motorista");
+        return nullptr;
+    }
+    engine::Pose pose;
+    if (spawnPlayerPos) pose = {spawnPlayerPos->transform().position(), spawnPlayerPos->transform().rotation()};
+    engine::GameObject* driver = scene().instantiate(*playerPrefab, pose);
+    ligarControlesAPe(*driver);
+    return driver;
+}
+
+// Without the joystick canvas or its enter button the record keeps its earlier references.
+void SelecaoCarro::ligarControlesAPe(engine::GameObject& driver) {
+    engine::GameObject* joysticks = driver.find(kJoysticks);
+    auto* canvas = joysticks ? joysticks->getComponent<engine::Canvas>() : nullptr;
+    engine::GameObject* enter = canvas ? joysticks->find(kEntrar) : nullptr;
+    auto* button = enter ? enter->getComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    if (auto* system = driver.getComponent<EnterExitSystem>()) {
+        button->onClick.addListener(*system, [system] { system->OnEnterButtonPressed(); });
+        system->camPlayer = dynamic_cast<engine::CameraBrain*>(camPlayer.get());
+    }
+    if (HUDGame* hud = hudGame.get()) {
+        hud->EnterExitCar = button;
+        hud->playerControls = joysticks;
+    }
+    ligarCanvas(joysticks);
+    if (auto* controller = driver.getComponent<DriverController>()) controller->hudPlayer = canvas;
+}
+
+// Step 3: the truck at the (possibly moved) truck spawn point, the driver on foot at the driver's.
+void SelecaoCarro::colocarNaCena() {
+    HUDGame* hud = hudGame.get();
+    if (hud) mostrarSe(hud->menuSelecaoSpawn.get(), false);
+    engine::GameObject* driver = motorista_.get();
+    if (gps) gps->playerReal = driver;
+    const engine::GameObject* antes = vehiclePrefab.get();
+    instanceVehicle(indexVehicle, spawnVehicleScene.get());
+    engine::GameObject* truck = vehiclePrefab.get() != antes ? vehiclePrefab.get() : nullptr;
+    if (!truck) engine::Log::error("spawnModScene: sem caminhão para a viagem");
+    if (hud) {
+        ligarCanvas(hud->hudGeral.get());
+        mostrarSe(hud->VehicleControls.get(), false);
+    }
+    if (pexlo) pexlo->DestroyAd();
+    desligarModelos();
+    if (driver && spawnPlayerPos)
+        driver->transform().setPositionAndRotation(spawnPlayerPos->transform().position(),
+                                                   spawnPlayerPos->transform().rotation());
+    camera* drivingCam = updateHud ? updateHud->cam.get() : nullptr;
+    if (auto* controller = driver ? driver->getComponent<DriverController>() : nullptr) {
+        if (truck && updateHud) updateHud->updateControls(truck);
+        controller->mainCamera = drivingCam ? &drivingCam->gameObject() : nullptr;
+        controller->inicializarPlayer();
+    }
+    if (camPlayer) camPlayer->setEnabled(true);
+    if (drivingCam) drivingCam->setEnabled(false);
+    if (cam) cam->ajustarCam();
+    if (drivingCam) drivingCam->modeloVisual = driver;
+    if (pexlo) pexlo->ShowInterstitialAd();
+}
+
+// Every truck template and every trailer template off.
+void SelecaoCarro::desligarModelos() {
+    if (mod)
+        for (auto& modelo : mod->listVehicles)
+            if (modelo) modelo->setActive(false);
+    if (modReboque)
+        for (auto& modelo : modReboque->listReboques)
+            if (modelo) modelo->setActive(false);
 }
 
 // Step 1 at once: menus away, loading pictures, driving camera; the truck comes 10 s later.

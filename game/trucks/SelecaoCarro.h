@@ -86,6 +86,11 @@ private:
     void ligarSalvarOficina();
     // Step 2 of the first drive.
     void primeiraViagem();
+    engine::GameObject* criarMotorista();
+    void ligarControlesAPe(engine::GameObject& driver);
+    // Step 3 of the dealership drive.
+    void colocarNaCena();
+    void desligarModelos();
     // Adds rigging to the copy, switches it on and rigs it in a guard that logs a failure.
     void rig(engine::GameObject& copy) const;
 
@@ -93,6 +98,8 @@ private:
     engine::NumberFormat brl_ = engine::NumberFormat::ptBR();
     // The catalogue entry the current truck was made from (-1: none).
     int indiceCopia_ = -1;
+    // The driver made by the last dealership drive.
+    engine::Ref<engine::GameObject> motorista_;
 };
 
 }  // namespace game

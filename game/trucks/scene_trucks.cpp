@@ -10,10 +10,12 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
 #include "engine/vehicle/VehiclePreset.h"
 #include "game/freight/CargasFind.h"
 #include "game/mods/DadosCaminhao.h"
 #include "game/mods/scene_mods.h"
+#include "game/presentation/HUDGame.h"
 #include "game/presentation/SceneWidgets.h"
 #include "game/shell/TranslatedWidgets.h"
 #include "game/trucks/DrivingPanels.h"
@@ -106,6 +108,9 @@ const Color rentOrange{0.85f, 0.50f, 0.12f, 1};
 // The card list on the left, the two side panels the dealership fills, and the card template.
 void buildPanels(TrucksScene& t, GameObject& canvasMenu) {
     t.menuConcessionaria = widgets::fullPanel(canvasMenu, "MenuConcessionaria", Color(0, 0, 0, 0));
+    // A canvas of its own: the first drive switches it off, so a loader that shows the menu later cannot put it
+    // back over the screen the player is on.
+    t.menuConcessionaria->addComponent<engine::Canvas>()->referenceResolution = {1920, 1080};
     t.menu1 = widgets::panel(*t.menuConcessionaria, "Menu1", {-760, 0}, {360, 900}, colours::panel);
     t.menu2 = widgets::panel(*t.menuConcessionaria, "Menu2", {760, -380}, {360, 240}, colours::panel);
     t.cards = widgets::list(*t.menu1, "Cards", {0, 0}, {340, 880});
@@ -140,7 +145,8 @@ void buildControls(TrucksScene& t, const engine::ContentLibrary* library) {
     t.cadeado->raycastTarget = false;
     t.openGarage = widgets::translatedButton(*t.menu2, "BtnGaragem", {0, -75}, {300, 60},
                                              {"Garagem", "Garage", "Garaje"}, colours::button);
-    t.saldo = widgets::label(panel, "Saldo", {700, 480}, {440, 70}, "", 40, engine::TextAnchor::MiddleRight,
+    // Left of the settings button in the top right corner.
+    t.saldo = widgets::label(panel, "Saldo", {520, 480}, {440, 70}, "", 40, engine::TextAnchor::MiddleRight,
                              Color(0.5f, 1, 0.5f, 1));
 }
 
@@ -214,7 +220,8 @@ TrucksScene buildTrucksScene(engine::Scene& scene, const PresentationScene& reco
     t.selecao->vehicleType = truckPreset(scene);
     t.selecao->lensFlare = buildLensFlare(scene);
     buildTemplates(t, scene);
-    t.driving = buildDrivingPanels(scene, *t.selecao, t.templates);
+    t.driving = buildDrivingPanels(scene, *t.selecao, t.templates, records.hudGame->hudGeral.get());
+    t.driveStart = buildDriveStartPanels(scene, *t.selecao);
     buildPanels(t, *records.canvasMenu);
     buildSelectedTruck(t);
     buildControls(t, library);

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/scene_presentation.h"
+#include "game/trucks/DriveStartPanels.h"
 #include "game/trucks/DrivingPanels.h"
 
 namespace game {
@@ -47,6 +48,7 @@ struct TrucksScene {
     // Opens the dealership: the truck catalogue starts its import on the first press.
     engine::Button* btnConcessionaria = nullptr;
     DrivingPanels driving;
+    DriveStartPanels driveStart;
 };
 
 // The content folder's models and sounds the trucks are made from.

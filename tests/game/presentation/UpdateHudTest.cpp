@@ -72,6 +72,11 @@ struct Hud {
             u.hudOf = oficina;
             u.hudf = fretes;
             u.pente = pente;
+            // The steering-rate slider, which the drive starts put on the driving HUD.
+            auto* rate = scene.createObject("SliderSensiVolante", p.hudGame->hudGeral.get())->addComponent<engine::Slider>();
+            rate->setMaxValue(300);
+            rate->setMinValue(10);
+            p.hudGame->sliderSensiVolante = rate;
         });
         w.runFrames(1);
     }

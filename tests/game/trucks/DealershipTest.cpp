@@ -315,14 +315,16 @@ TEST(SelecaoCarro, DrivingALockedTruckOnlyShowsTheMessage) {
     Dealership d;
     d.open(kTres);
     ASSERT_TRUE(d.locked());
+    auto* hud = d.g.one<game::HUDGame>();
+    ASSERT_TRUE(hud && hud->menuConcessionaria && hud->menuSelecaoSpawn);
     d.selecao->driveVehicle();
     EXPECT_EQ(d.popups("Desbloqueie ou Compre"), 1);
-    EXPECT_EQ(d.count("[stub] SelecaoCarro.spawnModScene"), 0);
+    EXPECT_TRUE(hud->menuConcessionaria->activeSelf()) << "no drive";
     for (auto& modelo : d.mod->listVehicles) EXPECT_TRUE(modelo->activeSelf());
     d.press("BtnComprar");
     ASSERT_FALSE(d.locked());
     d.press("BtnDirigir");
-    EXPECT_EQ(d.count("[stub] SelecaoCarro.spawnModScene"), 1);
+    EXPECT_FALSE(hud->menuConcessionaria->activeSelf()) << "the dealership drive began";
     for (auto& modelo : d.mod->listVehicles) EXPECT_FALSE(modelo->activeSelf());
 }
 
