@@ -64,6 +64,7 @@ void buildGameScene(engine::Scene& scene) {
     parts.settings = buildSettingsScene(scene);
     parts.lobby = buildLobbyScene(scene);
     parts.workshop = buildWorkshopScene(scene);
+    parts.driver = buildDriverScene(scene, parts.records);
     wireScene(parts);
 }
 

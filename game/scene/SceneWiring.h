@@ -2,6 +2,7 @@
 // The one place where the subsystems' scene parts are tied together: each part builds only its own objects and
 // returns a record; every reference from one subsystem to another is set here, after all parts exist.
 #include "engine/core/Engine.h"
+#include "game/driver/scene_driver.h"
 #include "game/freight/scene_freight.h"
 #include "game/freight/scene_road.h"
 #include "game/lobby/scene_lobby.h"
@@ -33,6 +34,7 @@ struct SceneParts {
     SettingsScene settings;
     LobbyScene lobby;
     WorkshopScene workshop;
+    DriverScene driver;
 };
 
 // The engine services the scene's parts find when they are made: the multiplayer client, with the settings

@@ -243,6 +243,7 @@ void SelecaoCarro::rig(engine::GameObject& copy) const {
     copy.setActive(true);
     configure->vhSetup = vehicleType;
     configure->prefabLensFlareFarol = lensFlare;
+    configure->clothesFileName = clothesFileName;
     try {
         configure->addScriptInVehicle(copy);
     } catch (...) {
