@@ -4,6 +4,7 @@
 #include "apps/game/testscenes/VehicleScene.h"
 #include "apps/game/testscenes/CamerasScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
+#include "apps/game/testscenes/DriverScene.h"
 #include "apps/game/testscenes/FigureScene.h"
 #include "apps/game/testscenes/FreightJobScene.h"
 #include "apps/game/testscenes/OnFootScene.h"
@@ -38,6 +39,8 @@ const TestScene kTestScenes[] = {
     {"road", buildRoadScene},
     {"cameras", buildCamerasScene},
     {"workshop", buildWorkshopTestScene},
+    {"driver", buildDriverScene},
+    {"clothesshop", buildClothesShopScene},
 };
 }  // namespace
 
