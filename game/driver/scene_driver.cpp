@@ -109,8 +109,9 @@ struct OnFootControls {
     engine::Button *camera = nullptr, *calca = nullptr, *pele = nullptr, *camiseta = nullptr, *sapato = nullptr;
 };
 
-// The joysticks bottom left and right, jump and run beside the right one, the enter button above them, the
-// camera button and the four skin buttons along the top right.
+// Placed clear of the driving HUD, which stays shown on foot (positions are of the corner at the anchor): the move
+// joystick bottom left, the look joystick on the right above the ignition, jump and run left of the ignition, the
+// enter button beside the look joystick, the camera and the four skin buttons in a row under the banner.
 OnFootControls buildControls(GameObject& root, engine::CharacterInput& input) {
     OnFootControls c;
     c.canvas = root.scene().createObject("UI_Canvas_AmbuloInputs_Joysticks", &root);
@@ -118,19 +119,19 @@ OnFootControls buildControls(GameObject& root, engine::CharacterInput& input) {
     canvas->sortOrder = 5;
     canvas->referenceResolution = {1920, 1080};
     input.controlsCanvas = canvas;
-    input.moveJoystick = joystick(*c.canvas, "MoveJoystick", {0, 0}, {200, 200});
-    input.lookJoystick = joystick(*c.canvas, "LookJoystick", {1, 0}, {-200, 200});
-    input.jumpButton = roundButton(*c.canvas, "JumpButton", {1, 0}, {-480, 110}, "Pular", {0.95f, 0.8f, 0.2f, 0.7f});
-    input.runButton = roundButton(*c.canvas, "RunButton", {1, 0}, {-480, 220}, "Correr", {0.3f, 0.85f, 0.4f, 0.7f});
-    engine::Button* enter = roundButton(*c.canvas, "btnEntrarCaminhao", {1, 0}, {-200, 420}, "Entrar",
+    input.moveJoystick = joystick(*c.canvas, "MoveJoystick", {0, 0}, {430, 250});
+    input.lookJoystick = joystick(*c.canvas, "LookJoystick", {1, 0}, {-220, 390});
+    input.jumpButton = roundButton(*c.canvas, "JumpButton", {1, 0}, {-570, 120}, "Pular", {0.95f, 0.8f, 0.2f, 0.7f});
+    input.runButton = roundButton(*c.canvas, "RunButton", {1, 0}, {-570, 230}, "Correr", {0.3f, 0.85f, 0.4f, 0.7f});
+    engine::Button* enter = roundButton(*c.canvas, "btnEntrarCaminhao", {1, 0}, {-575, 475}, "Entrar",
                                         {0.2f, 0.45f, 0.75f, 0.9f});
     enter->gameObject().setActive(false);
     const Color skin{0.15f, 0.2f, 0.28f, 0.8f};
-    c.camera = roundButton(*c.canvas, "BtnCamera", {1, 1}, {-110, -70}, "Câmera", skin);
-    c.camiseta = roundButton(*c.canvas, "BtnCamiseta", {1, 1}, {-270, -70}, "Camiseta", skin);
-    c.pele = roundButton(*c.canvas, "BtnPele", {1, 1}, {-430, -70}, "Pele", skin);
-    c.calca = roundButton(*c.canvas, "btnCalca", {1, 1}, {-590, -70}, "Calça", skin);
-    c.sapato = roundButton(*c.canvas, "BtnSapato", {1, 1}, {-750, -70}, "Sapato", skin);
+    c.camera = roundButton(*c.canvas, "BtnCamera", {0.5f, 1}, {-330, -250}, "Câmera", skin);
+    c.camiseta = roundButton(*c.canvas, "BtnCamiseta", {0.5f, 1}, {-165, -250}, "Camiseta", skin);
+    c.pele = roundButton(*c.canvas, "BtnPele", {0.5f, 1}, {0, -250}, "Pele", skin);
+    c.calca = roundButton(*c.canvas, "btnCalca", {0.5f, 1}, {165, -250}, "Calça", skin);
+    c.sapato = roundButton(*c.canvas, "BtnSapato", {0.5f, 1}, {330, -250}, "Sapato", skin);
     return c;
 }
 
@@ -293,7 +294,7 @@ DriverScene buildDriverScene(engine::Scene& scene, const PresentationScene& reco
 
 TriggerLojaRoupas* placeClothesShop(const DriverScene& d, GameObject& zone, HUDGame* hud) {
     GameObject* marker = zone.scene().createObject("MarcadorLojaRoupas", &zone);
-    marker->transform().setLocalPosition({0, 3, 0});
+    marker->transform().setLocalPosition({0, 3.6f, 0});
     auto* sprite = marker->addComponent<engine::SpriteRenderer>();
     if (auto* library = zone.scene().engine().service<engine::ContentLibrary>())
         if (auto picture = library->picture(kShopMarker)) sprite->sprite = picture->texture();

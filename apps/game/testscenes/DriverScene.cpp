@@ -13,7 +13,6 @@
 #include "game/freight/GPS.h"
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/HudMenu.h"
-#include "game/presentation/MenuCamera.h"
 #include "game/presentation/UpdateHud.h"
 #include "game/presentation/camera.h"
 #include "game/scene/GameScene.h"
@@ -46,7 +45,21 @@ private:
         menu_->setActive(false);
         spawnOnFoot();
         Log::info("Driver visit: the driver is on foot beside the truck");
-        if (!toShop) co_return;
+        if (!toShop) {
+            co_await seconds(2);
+            // A step to the right, into the truck's entry point.
+            engine().input().setKey(Key::D, true);
+            co_await seconds(0.5);
+            engine().input().setKey(Key::D, false);
+            Log::info("Driver visit: at the entry point");
+            co_await seconds(4);
+            click(hud()->EnterExitCar.get());
+            Log::info("Driver visit: getting in");
+            co_await seconds(6);
+            click(hud()->exitCarButton.get());
+            Log::info("Driver visit: getting out");
+            co_return;
+        }
         auto* shop = scene().findObjectOfType<game::TriggerLojaRoupas>(true);
         if (!shop || !driver_) co_return;
         const Vec3 zone = shop->transform().position();
@@ -64,13 +77,17 @@ private:
         Log::info("Driver visit: the next cap");
     }
 
+    game::HUDGame* hud() const { return selecao_ ? selecao_->hudGame.get() : nullptr; }
+    static void click(Button* b) {
+        if (b) b->onPointerClick({});
+    }
+
     // The dealership drive's on-foot steps, on the wiring's template and rig.
     void spawnOnFoot() {
         game::SelecaoCarro& s = *selecao_;
         game::HUDGame* hud = s.hudGame.get();
         GameObject* spawn = s.spawnPlayerPos.get();
         if (!hud || !spawn || !s.updateHud || !s.updateHud->cam) return;
-        if (s.menuCam) s.menuCam->setEnabled(false);
         GameObject* driver = scene().instantiate(*s.playerPrefab, Pose{spawn->transform().position(), spawn->transform().rotation()});
         driver->setActive(true);
         driver_ = driver;

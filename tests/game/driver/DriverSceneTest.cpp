@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -195,6 +196,13 @@ TEST(DriverScene, OnFootAtTheBuiltInTruckTheDriverGetsInDrivesAndGetsOut) {
     auto* brain = dynamic_cast<CameraBrain*>(d.selecao->camPlayer.get());
     EXPECT_TRUE(brain->enabled());
     EXPECT_FALSE(d.selecao->updateHud->cam->enabled());
+    // The rig drives the view: the camera drawing the screen follows the driver from 4 m.
+    d.g.world.runFor(1);
+    Camera* view = Camera::current(d.g.world.scene());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(&view->gameObject(), &brain->gameObject());
+    const float behind = (view->transform().position() - d.driver->find("CameraTarget")->transform().position()).length();
+    EXPECT_NEAR(behind, 4.0f, 0.5f);
     // The driver spawn stands beside the cab, a step from the truck's entry point: walking into it shows the
     // button.
     GameObject* point = d.truck->find("EnterExitPoint");
