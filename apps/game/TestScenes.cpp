@@ -5,6 +5,7 @@
 #include "apps/game/testscenes/CamerasScene.h"
 #include "apps/game/testscenes/TrailerScene.h"
 #include "apps/game/testscenes/DealershipScene.h"
+#include "apps/game/testscenes/DriverScene.h"
 #include "apps/game/testscenes/FigureScene.h"
 #include "apps/game/testscenes/FreightJobScene.h"
 #include "apps/game/testscenes/OnFootScene.h"
@@ -42,6 +43,8 @@ const TestScene kTestScenes[] = {
     {"cameras", buildCamerasScene},
     {"workshop", buildWorkshopTestScene},
     {"minimap", buildMinimapScene},
+    {"driver", buildDriverScene},
+    {"clothesshop", buildClothesShopScene},
 };
 }  // namespace
 

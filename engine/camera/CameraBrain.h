@@ -3,12 +3,11 @@
 // camera's pose and gives the Camera on its object that virtual camera's field of view. A virtual camera that
 // becomes live, or is live when the brain is switched on, starts at its goal. Disabled, it never touches the
 // camera (other rigs, such as a driving camera, may move it then).
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
-
-class VirtualCamera;
 
 class CameraBrain : public Component {
 public:

@@ -35,6 +35,9 @@ void DriverController::setUpCamera() {
     GameObject* cam = mainCamera.get();
     if (!cam) return;
     cam->setActive(true);
+    // Shown, as an active camera object is: the driving camera switches its camera on only while it drives, and
+    // the on-foot rig moves the camera without switching it.
+    if (auto* view = cam->getComponent<Camera>()) view->setEnabled(true);
     Canvas* hud = hudPlayer.get();
     if (hud && hud->renderMode == Canvas::RenderMode::ScreenSpaceCamera) hud->worldCamera = cam->getComponent<Camera>();
 }

@@ -4,6 +4,7 @@
 #include "engine/assets/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "game/freight/scene_road.h"
+#include "game/driver/scene_driver.h"
 #include "game/lobby/scene_lobby.h"
 #include "game/mods/scene_mods.h"
 #include "game/presentation/WorldContent.h"
@@ -31,6 +32,7 @@ void loadBuiltInContent(engine::Engine& engine, const std::optional<std::filesys
     for (auto& name : modsModelNames()) models.push_back(std::move(name));
     for (auto& name : WorldContent::modelNames()) models.push_back(std::move(name));
     for (auto& name : workshopModelNames()) models.push_back(std::move(name));
+    for (auto& name : driverModelNames()) models.push_back(std::move(name));
     std::vector<std::string> pictures = shellPictureNames();
     for (auto& name : trucksPictureNames()) pictures.push_back(std::move(name));
     for (const auto& name : presentationPictureNames()) pictures.push_back(name);

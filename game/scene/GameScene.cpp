@@ -66,6 +66,7 @@ void buildGameScene(engine::Scene& scene) {
     parts.lobby = buildLobbyScene(scene);
     parts.workshop = buildWorkshopScene(scene);
     parts.paint = buildPaintScene(scene, *parts.workshop.painelPintura);
+    parts.driver = buildDriverScene(scene, parts.records);
     wireScene(parts);
 }
 

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -215,6 +216,17 @@ void wirePix(const SceneParts& p) {
     if (p.records.copiarPix) p.records.copiarPix->chavePix = p.shell.chavePix;
 }
 
+// The driver: the dealership's driver template and on-foot rig, the clothes file name every truck copy's save
+// compares its own with, and the clothes shop on the built-in worlds' zone with the HUD its menu hides.
+void wireDriver(const SceneParts& p) {
+    const DriverScene& d = p.driver;
+    SelecaoCarro& selecao = *p.trucks.selecao;
+    selecao.playerPrefab = d.playerPrefab;
+    selecao.camPlayer = d.camPlayer;
+    selecao.clothesFileName = d.clothesFileName;
+    if (engine::GameObject* zone = p.world.shared.clothesShopZone) placeClothesShop(d, *zone, p.records.hudGame);
+}
+
 }  // namespace
 
 void wireSettings(const SettingsScene& s, const SettingsTargets& t) {
@@ -259,6 +271,7 @@ void wireScene(const SceneParts& p) {
     wireMapSwitch(p);
     wirePix(p);
     wireWorkshop(p);
+    wireDriver(p);
 }
 
 }  // namespace game

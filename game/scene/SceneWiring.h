@@ -2,6 +2,7 @@
 // The one place where the subsystems' scene parts are tied together: each part builds only its own objects and
 // returns a record; every reference from one subsystem to another is set here, after all parts exist.
 #include "engine/core/Engine.h"
+#include "game/driver/scene_driver.h"
 #include "game/freight/scene_freight.h"
 #include "game/freight/scene_road.h"
 #include "game/freight/scene_gps.h"
@@ -37,6 +38,7 @@ struct SceneParts {
     LobbyScene lobby;
     WorkshopScene workshop;
     PaintScene paint;
+    DriverScene driver;
 };
 
 // The engine services the scene's parts find when they are made: the multiplayer client, with the settings

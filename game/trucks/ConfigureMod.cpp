@@ -227,6 +227,7 @@ void ConfigureMod::ajustarFisica(GameObject& truck) {
     parts->pivotThirdCam = pivot;
     applyChain(*parts);
     attachComponents(truck);
+    if (auto* data = truck.getComponent<Data>()) data->clothesFileName = clothesFileName;
     auto* vh = truck.getComponent<engine::VehicleController>();
     std::vector<engine::WheelController*> wheels;
     for (auto* w : truck.getComponentsInChildren<engine::WheelController>()) {

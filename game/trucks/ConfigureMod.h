@@ -36,6 +36,8 @@ public:
     std::shared_ptr<engine::Material> vidro;
     bool modConfigurado = false;
     engine::VehiclePreset vhSetup;
+    // Handed to the copy's save component, which keeps no file when its own would be this one.
+    std::string clothesFileName;
 
     static constexpr float kSpringMaxForce = 140000;  // newtons
     static constexpr float kSteeringWheelRatio = -5;

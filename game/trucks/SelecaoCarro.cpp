@@ -252,6 +252,7 @@ void SelecaoCarro::rig(engine::GameObject& copy) const {
     copy.setActive(true);
     configure->vhSetup = vehicleType;
     configure->prefabLensFlareFarol = lensFlare;
+    configure->clothesFileName = clothesFileName;
     try {
         configure->addScriptInVehicle(copy);
     } catch (...) {
@@ -285,6 +286,7 @@ engine::GameObject* SelecaoCarro::criarMotorista() {
     engine::Pose pose;
     if (spawnPlayerPos) pose = {spawnPlayerPos->transform().position(), spawnPlayerPos->transform().rotation()};
     engine::GameObject* driver = scene().instantiate(*playerPrefab, pose);
+    driver->setActive(true);  // templates are kept inactive, and a copy keeps its template's flag
     ligarControlesAPe(*driver);
     return driver;
 }

@@ -59,6 +59,8 @@ public:
     engine::Ref<engine::GameObject> spawnVehicleScene;
     // The headlight flare template (kept inactive) handed to rigging.
     engine::Ref<engine::GameObject> lensFlare;
+    // The driver's clothes file name, handed to rigging for every copy (given by the scene wiring).
+    std::string clothesFileName;
 
     // Binds the dealership's buttons and shows the selected truck.
     void start() override;

@@ -2,6 +2,8 @@
 // stands on the origin facing +Z, so its left side is -X; about 1.77 m tall.
 #include "tools/fbxgen/StockModels.h"
 
+#include "tools/fbxgen/FigureParts.h"
+
 namespace fbxgen {
 namespace {
 
@@ -29,19 +31,6 @@ NodeDesc leg(const char* side, float x) {
     NodeDesc& shin = thigh.add(bone(std::string("Shin") + side, {0, -0.42f, 0}));
     shin.add(bone(std::string("Foot") + side, {0, -0.42f, 0}));
     return thigh;
-}
-
-NodeDesc skeleton() {
-    NodeDesc hips = bone("Hips", {0, 0.95f, 0});
-    NodeDesc& spine = hips.add(bone("Spine", {0, 0.1f, 0}));
-    NodeDesc& chest = spine.add(bone("Chest", {0, 0.2f, 0}));
-    NodeDesc& neck = chest.add(bone("Neck", {0, 0.2f, 0}));
-    neck.add(bone("Head", {0, 0.1f, 0}));
-    chest.add(arm("L", -1));
-    chest.add(arm("R", 1));
-    hips.add(leg("L", -1));
-    hips.add(leg("R", 1));
-    return hips;
 }
 
 SkinnedBoxDesc box(Vec3 center, Vec3 size, std::vector<std::pair<std::string, float>> weights) {
@@ -75,6 +64,21 @@ SkinnedMeshDesc skin() {
     return m;
 }
 
+}  // namespace
+
+NodeDesc figureSkeleton() {
+    NodeDesc hips = bone("Hips", {0, 0.95f, 0});
+    NodeDesc& spine = hips.add(bone("Spine", {0, 0.1f, 0}));
+    NodeDesc& chest = spine.add(bone("Chest", {0, 0.2f, 0}));
+    NodeDesc& neck = chest.add(bone("Neck", {0, 0.2f, 0}));
+    neck.add(bone("Head", {0, 0.1f, 0}));
+    chest.add(arm("L", -1));
+    chest.add(arm("R", 1));
+    hips.add(leg("L", -1));
+    hips.add(leg("R", 1));
+    return hips;
+}
+
 ChannelDesc turnsX(std::string node, std::vector<std::pair<float, float>> keys) {
     ChannelDesc c;
     c.node = std::move(node);
@@ -83,7 +87,7 @@ ChannelDesc turnsX(std::string node, std::vector<std::pair<float, float>> keys) 
 }
 
 // Breathing: the chest leans back and forth by 3 degrees, the head against it.
-ClipDesc idle() {
+ClipDesc figureIdle() {
     ClipDesc c{"Idle", 2, {}};
     c.channels.push_back(turnsX("Chest", {{0, 0}, {1, 3}, {2, 0}}));
     c.channels.push_back(turnsX("Head", {{0, 0}, {1, -3}, {2, 0}}));
@@ -93,7 +97,7 @@ ClipDesc idle() {
 // One stride a second. Positive turns about X swing a hanging limb back: the left thigh is forward at 0 and
 // back at 0.5 s, the knee of the swinging leg bends most at 0.75 s (left) and 0.25 s (right), arms swing against
 // the legs and the forearms bend between 30 and 90 degrees.
-ClipDesc walk() {
+ClipDesc figureWalk() {
     ClipDesc c{"Walk", 1, {}};
     c.channels.push_back(turnsX("ThighL", {{0, -25}, {0.5f, 25}, {1, -25}}));
     c.channels.push_back(turnsX("ThighR", {{0, 25}, {0.5f, -25}, {1, 25}}));
@@ -111,8 +115,6 @@ ClipDesc walk() {
     return c;
 }
 
-}  // namespace
-
 ModelDesc figureModel() {
     ModelDesc m;
     MaterialDesc clothesColour, skinColour;
@@ -121,9 +123,9 @@ ModelDesc figureModel() {
     skinColour.name = "FigureSkin";
     skinColour.color = Color(0.93f, 0.72f, 0.56f, 1);
     m.materials = {clothesColour, skinColour};
-    m.nodes.push_back(skeleton());
+    m.nodes.push_back(figureSkeleton());
     m.skinnedMeshes = {clothes(), skin()};
-    m.clips = {idle(), walk()};
+    m.clips = {figureIdle(), figureWalk()};
     return m;
 }
 

@@ -62,6 +62,25 @@ std::vector<MaterialDesc> truckPalette() {
     return out;
 }
 
+// A front door 1.4 m long hung at its hinge: the node stands on the door's front edge and the leaf lies behind
+// it, so a turn about the node's Y swings the door outwards instead of through the cab. The side window rides
+// in the door, its top at the door's top; open, it sinks 0.6 m into it. side: -1 left, +1 right.
+NodeDesc door(const char* name, const char* window, float side) {
+    constexpr float kLength = 1.4f, kFrontEdge = 0.9f;  // metres, along the cab's Z
+    NodeDesc n = node(name, {1.27f * side, -0.1f, kFrontEdge});
+    n.boxes.push_back({{0, 0, -kLength * 0.5f}, {0.05f, 1.8f, kLength}, Body});
+    n.add(box(window, {0.01f * side, 0.55f, -kLength * 0.5f}, {0.03f, 0.7f, 1.2f}, Glass));
+    return n;
+}
+
+// The entry point beside the left door, the cab's front door at `doorZ`: the node stands on the ground where a
+// walking driver is put back when getting out, and its trigger volume rises 2 m above it.
+NodeDesc entryPoint(float doorZ) {
+    NodeDesc n = node("EnterExitPoint", {-2.0f, 0, doorZ});
+    n.boxes.push_back({{0, 1.0f, 0}, {1.0f, 2.0f, 1.5f}, Glass});
+    return n;
+}
+
 // The cab centred at `z`: body, deflector (the "_alpha" body material), windscreen, steering wheel, seat and
 // hood-camera pivots and both front doors with their windows.
 NodeDesc cab(float z) {
@@ -72,11 +91,8 @@ NodeDesc cab(float z) {
     cab.add(node("Volante", {-0.55f, 0.1f, 0.7f}, {-30, 0, 0})).boxes.push_back({{}, {0.45f, 0.45f, 0.05f}, Tyre});
     cab.add(node("PivotAssento", {-0.55f, -0.4f, 0.1f}));
     cab.add(node("PivotHoodCamera", {0, 1.3f, 1.2f}));
-    // The side windows ride in their doors, their tops at the door's top; open, they sink 0.6 m into it.
-    cab.add(box("PortaEsquerdaFrente", {-1.27f, -0.1f, 0.2f}, {0.05f, 1.8f, 1.4f}, Body))
-        .add(box("JanelaEsquerdaFrente", {-0.01f, 0.55f, 0}, {0.03f, 0.7f, 1.2f}, Glass));
-    cab.add(box("PortaDireitaFrente", {1.27f, -0.1f, 0.2f}, {0.05f, 1.8f, 1.4f}, Body))
-        .add(box("JanelaDireitaFrente", {0.01f, 0.55f, 0}, {0.03f, 0.7f, 1.2f}, Glass));
+    cab.add(door("PortaEsquerdaFrente", "JanelaEsquerdaFrente", -1));
+    cab.add(door("PortaDireitaFrente", "JanelaDireitaFrente", 1));
     return cab;
 }
 
@@ -128,7 +144,7 @@ ModelDesc tractor(std::initializer_list<WheelAt> wheels, float fifthWheelZ, floa
     m.nodes.push_back(box("AttachmentPoint", {0, 1.2f, fifthWheelZ}, {0.9f, 0.1f, 0.9f}, Chrome));
     addPaintCubes(m);
     m.nodes.push_back(node("PivotCaixaDeSom", {0, 1.2f, rear + 0.2f}));
-    m.nodes.push_back(box("EnterExitPoint", {-2.0f, 1.0f, 2.0f}, {1.0f, 2.0f, 1.5f}, Glass));
+    m.nodes.push_back(entryPoint(2.0f));
     m.nodes.push_back(box("Collider", {0, 1.8f, (3.15f + rear) * 0.5f}, {2.5f, 3.0f, length + 0.05f}, Body));
     return m;
 }
@@ -174,7 +190,7 @@ ModelDesc cargoTruckModel() {
     }
     addPaintCubes(m);
     m.nodes.push_back(node("PivotCaixaDeSom", {0, 1.2f, kRear + 0.2f}));
-    m.nodes.push_back(box("EnterExitPoint", {-2.0f, 1.0f, 3.2f}, {1.0f, 2.0f, 1.5f}, Glass));
+    m.nodes.push_back(entryPoint(3.2f));
     m.nodes.push_back(box("ColliderCabine", {0, 1.9f, 3.3f}, {2.5f, 3.0f, 2.1f}, Body));
     m.nodes.push_back(box("ColliderBau", {0, 2.0f, -1.75f}, {2.5f, 3.8f, 6.5f}, Body));
     return m;

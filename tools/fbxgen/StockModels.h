@@ -27,6 +27,12 @@ ModelDesc vehicleGroundModel();
 // "HandL/R", "ThighL/R", "ShinL/R", "FootL/R"; skinned box meshes "Body" and "Skin"; clips "Idle" (2 s) and
 // "Walk" (1 s, one stride).
 ModelDesc figureModel();
+// The driver on the figure's skeleton: the body meshes "CorpoCamiseta", "CorpoPele", "CorpoCalca" and
+// "CorpoSapato" in the materials "Mcamiseta", "Mpele", "Mcalca" and "Msapato"; the items "Bone1-2",
+// "SapatoEsquerdo1-2" with "SapatoDireito1-2", "Camiseta1-3", "Bermuda1-2", "Oculos1-2", "Mochila1-2" and
+// "Relogio1-2", each a skinned mesh on its own node; clips "Idle", "Walk", "Run", "OpenDoor", "SitAndDrive" and
+// "GetOut".
+ModelDesc driverModel();
 // A small map: a ground plane, two crossing roads, trees and "Point" nodes along the roads.
 ModelDesc mapModel();
 

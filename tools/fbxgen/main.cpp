@@ -1,5 +1,5 @@
 // fbxgen: writes the stock fixture models.
-//   fbxgen truck|tractor6|cargotruck|trailer|shorttrailer|bdouble|map|tractor8|vehicleground|figure <file.fbx>
+//   fbxgen truck|tractor6|cargotruck|trailer|shorttrailer|bdouble|map|tractor8|vehicleground|figure|driver <file.fbx>
 //   fbxgen all <folder>        (truck.fbx, trailer.fbx, map.fbx)
 //   fbxgen workshop <folder>   (the workshop's rims and accessories, <name>.fbx each)
 #include <cstdio>
@@ -35,7 +35,7 @@ bool write(const fbxgen::ModelDesc& params, const std::filesystem::path& file) {
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr,
-                     "usage: fbxgen truck|tractor6|cargotruck|trailer|shorttrailer|bdouble|map|tractor8|vehicleground|figure|"
+                     "usage: fbxgen truck|tractor6|cargotruck|trailer|shorttrailer|bdouble|map|tractor8|vehicleground|figure|driver|"
                      "workshop|all <file or folder>\n");
         return 2;
     }
@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
                 if (!write(model, out / (name + ".fbx"))) return 1;
         return 0;
     }
+    if (what == "driver") return write(fbxgen::driverModel(), out) ? 0 : 1;
     if (what == "all") {
         bool ok = write(fbxgen::truckModel(), out / "truck.fbx") && write(fbxgen::trailerModel(), out / "trailer.fbx") &&
                   write(fbxgen::mapModel(), out / "map.fbx");

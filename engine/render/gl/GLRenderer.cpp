@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/GLSkinning.h"
 #include "engine/render/SkyDrawing.h"
 #include "engine/render/gl/GLProgram.h"
@@ -627,6 +628,33 @@ struct GLRenderer::Impl {
         }
     }
 
+    // Each enabled sprite as a quad about its object's position, square to the camera's view, its picture
+    // upright (the texture's top row at the top) and tinted by its colour.
+    void drawSprites(Scene& scene, const Camera& cam) {
+        Vec3 right = cam.transform().right(), up = cam.transform().up();
+        for (SpriteRenderer* s : scene.findObjectsOfType<SpriteRenderer>()) {
+            if (!s->enabled() || !cam.drawsLayer(s->gameObject().layer())) continue;
+            const Vec3 p = s->transform().position(), r = right * (s->size.x * 0.5f), u = up * (s->size.y * 0.5f);
+            const Color plain = Color::white();
+            fxVerts.push_back({p - r - u, plain, {0, 1}});
+            fxVerts.push_back({p + r - u, plain, {1, 1}});
+            fxVerts.push_back({p + r + u, plain, {1, 0}});
+            fxVerts.push_back({p - r - u, plain, {0, 1}});
+            fxVerts.push_back({p + r + u, plain, {1, 0}});
+            fxVerts.push_back({p - r + u, plain, {0, 0}});
+            glBindVertexArray(fxVao);
+            glBindBuffer(GL_ARRAY_BUFFER, fxVbo);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(fxVerts.size() * sizeof(FxVertex)), fxVerts.data(), GL_STREAM_DRAW);
+            glUniform4f(loc(fx, "uColor"), s->color.r, s->color.g, s->color.b, s->color.a);
+            glUniform1i(loc(fx, "uRound"), 0);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture(s->sprite.get()));
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(fxVerts.size()));
+            fxVerts.clear();
+            ++draws;
+        }
+    }
+
     // The camera's view (none: only the clear) into the bound framebuffer of the given size.
     void drawWorld(Scene& scene, Camera* cam, int width, int height);
 
@@ -755,6 +783,7 @@ void GLRenderer::Impl::drawWorld(Scene& scene, Camera* cam, int width, int heigh
     glUniform1i(i.loc(i.fx, "uTex"), 0);
     i.drawLines(scene, *cam);
     i.drawParticles(scene, *cam);
+    i.drawSprites(scene, *cam);
 
     // Leave the state the widget layer expects.
     glDepthMask(GL_TRUE);

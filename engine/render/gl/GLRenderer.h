@@ -1,7 +1,7 @@
 #pragma once
 // The OpenGL 3.3 core back end (its GLSL also builds as OpenGL ES 3.0): draws the current camera's view of a
 // scene with forward lighting (the sun plus the nearest point and spot light of each object), textures with
-// mipmaps, alpha blending, fog and the sky colour, line renderers and particles; the sun's shadow map (ShadowMap)
+// mipmaps, alpha blending, fog and the sky colour, line renderers, particles and world sprites; the sun's shadow map (ShadowMap)
 // and, while a sky fills the SkyDrawing values, the dynamic sky (SkyDome) with its clouds' shadows on the ground.
 // The render settings' multi-sampling and render scale draw offscreen and are resolved into the window's
 // framebuffer. GL objects live in the pimpl.

@@ -113,10 +113,11 @@ TEST(DriverController, InicializarPlayerSetsTheCameraUpOrGoesOffline) {
         Scene& s = w.scene();
         GameObject* tagged = s.createObject("Main Camera");
         tagged->setTag("MainCamera");
-        tagged->addComponent<Camera>();
+        tagged->addComponent<Camera>()->setEnabled(false);
         tagged->setActive(false);
         GameObject* driving = s.createObject("CameraCaminhao");
         auto* drivingCamera = driving->addComponent<Camera>();
+        drivingCamera->setEnabled(false);
         driving->setActive(false);
         auto* hud = s.createObject("UI_Canvas_AmbuloInputs_Joysticks")->addComponent<Canvas>();
         hud->renderMode = row.mode;
@@ -139,6 +140,8 @@ TEST(DriverController, InicializarPlayerSetsTheCameraUpOrGoesOffline) {
         GameObject* expected = row.cameraGiven ? driving : tagged;
         EXPECT_EQ(d.controller->mainCamera.get(), expected);
         EXPECT_TRUE(expected->activeSelf());
+        // Shown as well, though the driving camera left it switched off.
+        EXPECT_TRUE(expected->getComponent<Camera>()->enabled());
         EXPECT_EQ(tagged->activeSelf(), !row.cameraGiven);
         Camera* wanted = row.mode == Canvas::RenderMode::ScreenSpaceCamera ? expected->getComponent<Camera>() : nullptr;
         EXPECT_EQ(hud->worldCamera.get(), wanted);
