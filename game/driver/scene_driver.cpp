@@ -90,9 +90,9 @@ GameObject* element(GameObject& parent, const char* name, Vec2 anchor, Vec2 posi
 }
 
 engine::Joystick* joystick(GameObject& canvas, const char* name, Vec2 anchor, Vec2 position) {
-    GameObject* pad = element(canvas, name, anchor, position, {260, 260}, {1, 1, 1, 0.25f});
+    GameObject* pad = element(canvas, name, anchor, position, {200, 200}, {1, 1, 1, 0.25f});
     auto* stick = pad->addComponent<engine::Joystick>();
-    GameObject* knob = element(*pad, "Handle", {0.5f, 0.5f}, {0, 0}, {100, 100}, {1, 1, 1, 0.6f});
+    GameObject* knob = element(*pad, "Handle", {0.5f, 0.5f}, {0, 0}, {80, 80}, {1, 1, 1, 0.6f});
     stick->handle = knob->getComponent<engine::RectTransform>();
     return stick;
 }
@@ -109,9 +109,9 @@ struct OnFootControls {
     engine::Button *camera = nullptr, *calca = nullptr, *pele = nullptr, *camiseta = nullptr, *sapato = nullptr;
 };
 
-// Placed clear of the driving HUD, which stays shown on foot (positions are of the corner at the anchor): the move
-// joystick bottom left, the look joystick on the right above the ignition, jump and run left of the ignition, the
-// enter button beside the look joystick, the camera and the four skin buttons in a row under the banner.
+// Placed clear of what the driving HUD keeps shown on foot (positions are of the corner at the anchor): the two
+// joysticks in the bottom corners where the driving pedals and arrows were, the enter button above the look
+// joystick, jump and run beside it, the camera and the four skin buttons in a row across the middle band.
 OnFootControls buildControls(GameObject& root, engine::CharacterInput& input) {
     OnFootControls c;
     c.canvas = root.scene().createObject("UI_Canvas_AmbuloInputs_Joysticks", &root);
@@ -119,19 +119,19 @@ OnFootControls buildControls(GameObject& root, engine::CharacterInput& input) {
     canvas->sortOrder = 5;
     canvas->referenceResolution = {1920, 1080};
     input.controlsCanvas = canvas;
-    input.moveJoystick = joystick(*c.canvas, "MoveJoystick", {0, 0}, {430, 250});
-    input.lookJoystick = joystick(*c.canvas, "LookJoystick", {1, 0}, {-220, 390});
-    input.jumpButton = roundButton(*c.canvas, "JumpButton", {1, 0}, {-570, 120}, "Pular", {0.95f, 0.8f, 0.2f, 0.7f});
-    input.runButton = roundButton(*c.canvas, "RunButton", {1, 0}, {-570, 230}, "Correr", {0.3f, 0.85f, 0.4f, 0.7f});
-    engine::Button* enter = roundButton(*c.canvas, "btnEntrarCaminhao", {1, 0}, {-575, 475}, "Entrar",
+    input.moveJoystick = joystick(*c.canvas, "MoveJoystick", {0, 0}, {30, 20});
+    input.lookJoystick = joystick(*c.canvas, "LookJoystick", {1, 0}, {-30, 20});
+    input.jumpButton = roundButton(*c.canvas, "JumpButton", {1, 0}, {-270, 20}, "Pular", {0.95f, 0.8f, 0.2f, 0.7f});
+    input.runButton = roundButton(*c.canvas, "RunButton", {1, 0}, {-270, 130}, "Correr", {0.3f, 0.85f, 0.4f, 0.7f});
+    engine::Button* enter = roundButton(*c.canvas, "btnEntrarCaminhao", {1, 0}, {-30, 240}, "Entrar",
                                         {0.2f, 0.45f, 0.75f, 0.9f});
     enter->gameObject().setActive(false);
     const Color skin{0.15f, 0.2f, 0.28f, 0.8f};
-    c.camera = roundButton(*c.canvas, "BtnCamera", {0.5f, 1}, {-330, -250}, "Câmera", skin);
-    c.camiseta = roundButton(*c.canvas, "BtnCamiseta", {0.5f, 1}, {-165, -250}, "Camiseta", skin);
-    c.pele = roundButton(*c.canvas, "BtnPele", {0.5f, 1}, {0, -250}, "Pele", skin);
-    c.calca = roundButton(*c.canvas, "btnCalca", {0.5f, 1}, {165, -250}, "Calça", skin);
-    c.sapato = roundButton(*c.canvas, "BtnSapato", {0.5f, 1}, {330, -250}, "Sapato", skin);
+    c.camera = roundButton(*c.canvas, "BtnCamera", {0, 0}, {300, 380}, "Câmera", skin);
+    c.camiseta = roundButton(*c.canvas, "BtnCamiseta", {0, 0}, {460, 380}, "Camiseta", skin);
+    c.pele = roundButton(*c.canvas, "BtnPele", {0, 0}, {620, 380}, "Pele", skin);
+    c.calca = roundButton(*c.canvas, "btnCalca", {0, 0}, {780, 380}, "Calça", skin);
+    c.sapato = roundButton(*c.canvas, "BtnSapato", {0, 0}, {940, 380}, "Sapato", skin);
     return c;
 }
 

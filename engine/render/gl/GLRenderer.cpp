@@ -648,7 +648,7 @@ struct GLRenderer::Impl {
             glUniform4f(loc(fx, "uColor"), s->color.r, s->color.g, s->color.b, s->color.a);
             glUniform1i(loc(fx, "uRound"), 0);
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, texture(s->sprite.get()));
+            glBindTexture(GL_TEXTURE_2D, texture(s->sprite));
             glDrawArrays(GL_TRIANGLES, 0, GLsizei(fxVerts.size()));
             fxVerts.clear();
             ++draws;
