@@ -264,6 +264,8 @@ void wireScene(const SceneParts& p) {
     SettingsTargets targets;
     targets.camera = p.records.cam->cam.get();
     targets.spawner = p.world.spawner;
+    if (engine::GameObject* controls = p.trucks.driving.VehicleControls)
+        targets.controls = controls->getComponent<engine::MobileInput>();
     wireSettings(p.settings, targets);
     wireLobby(p);
     wireFreight(p);

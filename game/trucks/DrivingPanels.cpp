@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SteeringWheel.h"
 #include "engine/vehicle/MobileInput.h"
 #include "engine/ui/Toggle.h"
 #include "game/presentation/SceneWidgets.h"
@@ -194,7 +195,7 @@ engine::EventTrigger* hold(GameObject& parent, const char* name, const char* tex
     return g->addComponent<engine::EventTrigger>();
 }
 
-// Arrows at the bottom left; pedals, handbrake and gears at the bottom right; ignition, horn and lights in the
+// Arrows (or the steering wheel) at the bottom left; pedals, handbrake and gears at the bottom right; ignition, horn and lights in the
 // second row at the top right. Positions from the corner each is pinned to, canvas units.
 void buildVehicleControls(DrivingPanels& d) {
     d.VehicleControls = widgets::fullPanel(*d.hudGeral, "VehicleControls", Color(0, 0, 0, 0));
@@ -205,6 +206,12 @@ void buildVehicleControls(DrivingPanels& d) {
     GameObject& c = *d.VehicleControls;
     m->leftArrow = hold(c, "LeftArrow", "<", {kBottomLeft, {30, 30}}, {180, 180}, key);
     m->rightArrow = hold(c, "RightArrow", ">", {kBottomLeft, {230, 30}}, {180, 180}, key);
+    // The steering wheel takes the arrows' place when the steering settings choose it.
+    GameObject* wheel = widgets::panel(c, "SteeringWheel", {}, {200, 200}, key);
+    widgets::pin(*wheel, kBottomLeft, {120, 30});
+    widgets::label(*wheel, "Text", {0, 0}, {200, 200}, "Volante", 28)->raycastTarget = false;
+    m->steeringWheel = wheel->addComponent<engine::SteeringWheel>();
+    wheel->setActive(false);
     m->throttlePedal = hold(c, "Throttle", "Acelerar", {kBottomRight, {-30, 30}}, {170, 280}, pedal);
     m->brakePedal = hold(c, "Brake", "Freio", {kBottomRight, {-230, 30}}, {190, 190}, brake);
     m->handbrakeButton = hold(c, "Handbrake", "Freio de mão", {kBottomRight, {-450, 30}}, {170, 120}, key);

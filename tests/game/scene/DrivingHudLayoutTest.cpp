@@ -11,6 +11,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/presentation/ControlesCaminhao.h"
 #include "game/presentation/HUDGame.h"
 #include "game/trucks/SelecaoCarro.h"
 #include "tests/game/scene/GameWorld.h"
@@ -111,5 +112,19 @@ TEST(DrivingHud, OnFootTheJoysticksAndTheEnterButtonCoverNothing) {
     g.world.runFrames(1);
     std::vector<GameObject*> shown = controls(*g.hud);
     for (size_t i = 0; i < joysticks->childCount(); ++i) shown.push_back(joysticks->child(i));
+    g.expectApart(shown);
+}
+
+TEST(DrivingHud, TheSteeringWheelTakesTheArrowsPlaceAndCoversNothing) {
+    Hud g;
+    g.hud->VehicleControls->setActive(true);
+    auto* steering = g.one<game::ControlesCaminhao>();
+    ASSERT_TRUE(steering && steering->volanteHUD) << "the driving controls have a steering wheel";
+    steering->controleVolante();
+    g.world.runFrames(1);
+    EXPECT_TRUE(steering->volanteHUD->activeInHierarchy());
+    EXPECT_FALSE(steering->setaEsquerdaHUD->activeSelf());
+    std::vector<GameObject*> shown = controls(*g.hud);
+    shown.push_back(steering->volanteHUD.get());
     g.expectApart(shown);
 }
