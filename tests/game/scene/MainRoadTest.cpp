@@ -5,12 +5,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "game/freight/ConectarTrailer.h"
 #include "game/freight/ExemploGPS.h"
 #include "game/freight/GPS.h"
+#include "game/freight/Guincho.h"
 #include "game/freight/HUDFretes.h"
 #include "game/freight/SelecaoReboque.h"
 #include "game/mods/DadosTrailer.h"
 #include "game/mods/LoadReboque.h"
+#include "game/presentation/HUDGame.h"
 #include "game/shell/CreateProfile.h"
 #include "game/shell/Dinheiro.h"
 #include "game/trucks/SelecaoCarro.h"
@@ -87,4 +90,55 @@ TEST(MainRoad, FirstDriveTakesARandomTrailerJobAndTheDeliveryPaysItsValue) {
     g.launch();
     g.world.runFrames(1);
     EXPECT_FLOAT_EQ(g.one<game::Dinheiro>()->dinheiro, antes + valor);
+}
+
+// The first drive's trailer hitches at the fifth wheel: the truck put with its fifth wheel under the kingpin shows
+// the coupling button, and the press connects them; the trailer then follows the truck.
+TEST(MainRoad, TheFirstDrivesTrailerHitchesAtTheFifthWheel) {
+    game_test::Game g;
+    g.launch();
+    auto* profile = g.one<game::CreateProfile>();
+    auto* selecao = g.one<game::SelecaoCarro>();
+    auto* fretes = g.one<game::HUDFretes>();
+    auto* hud = g.one<game::HUDGame>();
+    ASSERT_TRUE(profile && selecao && fretes && hud && profile->btnCreateProfile);
+    g.world.runFrames(2);
+    profile->btnCreateProfile->onClick.invoke();
+    g.world.runFor(10.2);
+    GameObject* truck = selecao->vehiclePrefab.get();
+    GameObject* trailer = fretes->selecaoReboque->trailerInstance.get();
+    ASSERT_TRUE(truck && trailer);
+    auto* hitch = truck->getComponentInChildren<game::ConectarTrailer>();
+    ASSERT_TRUE(hitch && hitch->attachmentPoinTruck && hud->engateTrailer);
+    GameObject* kingpin = trailer->find("AttachmentPoint");
+    ASSERT_TRUE(kingpin);
+
+    const engine::Vec3 fifthLocal =
+        truck->transform().inverseTransformPoint(hitch->attachmentPoinTruck->transform().position());
+    const engine::Quat heading = trailer->transform().rotation();
+    auto* body = truck->getComponent<engine::Rigidbody>();
+    ASSERT_TRUE(body);
+    body->teleport(kingpin->transform().position() - heading * fifthLocal + engine::Vec3{0, 0.05f, 0}, heading);
+    body->setVelocity({});
+    ASSERT_TRUE(g.world.runUntil([&] { return hud->engateTrailer->gameObject().activeInHierarchy(); }, 3.0))
+        << "the kingpin in the fifth wheel's sphere shows the coupling button";
+    hud->engateTrailer->onClick.invoke();
+    EXPECT_TRUE(hitch->engatado);
+    g.world.runFor(1.0);
+    EXPECT_LT(distance(kingpin->transform().position(), hitch->attachmentPoinTruck->transform().position()), 0.3f)
+        << "the trailer stays on the fifth wheel";
+
+    // A tow during this trailer job: the job ends at once and its trailer (held as the random job's cargo) is
+    // hidden, which undoes the hitch at the next physics step; the truck is put on the nearest tow point 4 s later.
+    auto* guincho = g.one<game::Guincho>();
+    ASSERT_TRUE(guincho && !guincho->pontosSpawn.empty());
+    guincho->guinchoGratis();
+    EXPECT_FALSE(fretes->trabalhoAtivo) << "the job is cancelled";
+    EXPECT_FALSE(trailer->activeInHierarchy()) << "the job's trailer is gone";
+    g.world.runFrames(2);
+    EXPECT_FALSE(hitch->engatado) << "unhitched before the move";
+    g.world.runFor(4.2);
+    ASSERT_TRUE(guincho->pontoMaisPerto);
+    EXPECT_LT(distance(truck->transform().position(), guincho->pontoMaisPerto->transform().position()), 1.0f);
+    EXPECT_TRUE(g.world.log().contains("Carro entregue pelo guincho"));
 }
