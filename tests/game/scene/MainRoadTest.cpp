@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/LatestFileWriter.h"
 #include "engine/ui/Button.h"
 #include "game/freight/ConectarTrailer.h"
 #include "game/freight/ExemploGPS.h"
@@ -86,7 +87,9 @@ TEST(MainRoad, FirstDriveTakesARandomTrailerJobAndTheDeliveryPaysItsValue) {
     EXPECT_FALSE(ponto->activeSelf());
     for (auto& icone : fretes->iconesTrabalho) EXPECT_TRUE(icone->activeSelf());
 
-    // The next launch reads the paid balance from "config.dat".
+    // The next launch reads the paid balance from "config.dat", once the balance writer has written it (a game
+    // that quits waits for it the same way).
+    engine::LatestFileWriter::of(g.world.engine()).flush();
     g.launch();
     g.world.runFrames(1);
     EXPECT_FLOAT_EQ(g.one<game::Dinheiro>()->dinheiro, antes + valor);
