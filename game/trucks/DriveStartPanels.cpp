@@ -2,20 +2,8 @@
 
 #include <string>
 
-#include "engine/character/CharacterInput.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/MeshShapes.h"
-#include "engine/render/Shader.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
-#include "game/driver/DriverController.h"
-#include "game/driver/EnterExitSystem.h"
-#include "game/driver/PlayerComponents.h"
 #include "game/presentation/SceneWidgets.h"
 #include "game/shell/TranslatedWidgets.h"
 #include "game/trucks/SelecaoCarro.h"
@@ -64,74 +52,12 @@ std::vector<GameObject*> ownPlaces(engine::Scene& scene) {
     return out;
 }
 
-GameObject* element(engine::Scene& scene, GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size,
-                    Color colour) {
-    GameObject* g = scene.createObject(name, &parent);
-    g->addComponent<engine::RectTransform>()->place(anchor, at, size);
-    g->addComponent<engine::Image>()->color = colour;
-    return g;
-}
-
-engine::Joystick* joystick(engine::Scene& scene, GameObject& canvas, const char* name, Vec2 anchor, Vec2 at) {
-    GameObject* pad = element(scene, canvas, name, anchor, at, {200, 200}, Color(1, 1, 1, 0.25f));
-    auto* stick = pad->addComponent<engine::Joystick>();
-    GameObject* knob = element(scene, *pad, "Handle", {0.5f, 0.5f}, {0, 0}, {80, 80}, Color(1, 1, 1, 0.6f));
-    knob->getComponent<engine::Image>()->raycastTarget = false;
-    stick->handle = knob->getComponent<engine::RectTransform>();
-    return stick;
-}
-
-// The on-foot controls, over the driving HUD in the places of the driving controls it hides on foot: walk at the
-// bottom left, look at the bottom right, the enter button above the look pad (shown by the truck's entry point).
-void buildJoysticks(engine::Scene& scene, GameObject& driver, engine::CharacterInput& input) {
-    GameObject* canvas = scene.createObject("UI_Canvas_AmbuloInputs_Joysticks", &driver);
-    auto* c = canvas->addComponent<engine::Canvas>();
-    c->referenceResolution = {1920, 1080};
-    c->sortOrder = 12;
-    input.controlsCanvas = c;
-    input.moveJoystick = joystick(scene, *canvas, "MoveJoystick", {0, 0}, {30, 20});
-    input.lookJoystick = joystick(scene, *canvas, "LookJoystick", {1, 0}, {-30, 20});
-    auto* enter = widgets::translatedButton(*canvas, "btnEntrarCaminhao", {0, 0}, {260, 90},
-                                            {"Entrar", "Get in", "Entrar"}, colours::button);
-    enter->getComponent<engine::RectTransform>()->place({1, 0}, {-30, 240}, {260, 90});
-    enter->gameObject().setActive(false);
-}
-
-// A plain upright figure (1.8 m) on a capsule, walking through the engine's character controller.
-GameObject* buildDriverTemplate(engine::Scene& scene) {
-    GameObject* holder = scene.createObject("ModelosMotorista");
-    holder->setActive(false);
-    GameObject* driver = scene.createObject("PlayerPrefab", holder);
-    driver->setTag("Player");
-    GameObject* body = scene.createObject("Corpo", driver);
-    body->transform().setLocalPosition({0, 0.9f, 0});
-    body->addComponent<engine::MeshFilter>(engine::MeshShapes::box({0.5f, 1.8f, 0.35f}));
-    auto material = std::make_shared<engine::Material>(engine::Shader::find(engine::Shader::kStandard), "Motorista");
-    material->color = Color(0.85f, 0.55f, 0.2f, 1);
-    body->addComponent<engine::MeshRenderer>()->setSharedMaterial(material);
-    auto* capsule = driver->addComponent<engine::CapsuleCollider>();
-    auto* input = driver->addComponent<engine::CharacterInput>();
-    auto* controller = driver->addComponent<DriverController>();
-    controller->input = input;
-    GameObject* target = scene.createObject("CameraTarget", driver);
-    target->transform().setLocalPosition({0, 1.5f, 0});
-    controller->cameraTarget = target;
-    auto* parts = driver->addComponent<PlayerComponents>();
-    parts->PlayerController = controller;
-    parts->ColliderPlayer = capsule;
-    driver->addComponent<EnterExitSystem>();
-    buildJoysticks(scene, *driver, *input);
-    return driver;
-}
-
 }  // namespace
 
 DriveStartPanels buildDriveStartPanels(engine::Scene& scene, SelecaoCarro& selecao) {
     DriveStartPanels d;
     buildMenu(d, scene, selecao);
     setSpawnPlaces(d, ownPlaces(scene));
-    d.playerPrefab = buildDriverTemplate(scene);
-    selecao.playerPrefab = d.playerPrefab;
     return d;
 }
 

@@ -18,10 +18,9 @@ struct DriveStartPanels {
     SpawnSelect* spawnSelect = nullptr;
     // Holds the place buttons.
     engine::GameObject* locais = nullptr;
-    engine::GameObject* playerPrefab = nullptr;
 };
 
-// Gives the dealership its chooser and driver template; the menu offers three places of its own on the drive
+// Gives the dealership its chooser; the menu offers three places of its own on the drive
 // starts' floor until the worlds' are handed over.
 DriveStartPanels buildDriveStartPanels(engine::Scene& scene, SelecaoCarro& selecao);
 
