@@ -65,6 +65,7 @@ void buildDrivingCamera(engine::Scene& scene, PresentationScene& p) {
     cam.cam = engineCamera;
     cam.hud = p.hudGame;
     cam.touchArea = p.hudGame->hudGeral->getComponent<TouchAreaCamera>();
+    cam.distance = p.hudGame->sliderDDistanceCam->value();
     cam.vehicleMask = 1u << kTrailerLayer;
     engine::Ref<engine::Button>* pivots[] = {&cam.btnUp,    &cam.btnDown,    &cam.btnLeft,
                                              &cam.btnRight, &cam.btnForward, &cam.btnBackward};

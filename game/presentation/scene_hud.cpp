@@ -73,7 +73,9 @@ void buildCameraControls(HUDGame& hud, GameObject& canvas) {
     hud.btnCam = hudButton(canvas, "BtnCam", {}, "CAM");
     widgets::pin(*hud.btnCam, kTopRight, {-180, -30});
     widgets::pin(*widgets::label(canvas, "TxtDistancia", {}, {300, 40}, "Distância", 26), kTopRight, {-30, -230});
-    hud.sliderDDistanceCam = widgets::slider(canvas, "SliderDistanceCam", {}, {300, 28}, 2, 15, 5);
+    // The driving camera starts at this distance too. Behind a truck seven metres long, 5 m at the orbit's 50 degree
+    // pitch put the camera over the chassis with the cab's back wall filling the view; 12 m shows the whole truck.
+    hud.sliderDDistanceCam = widgets::slider(canvas, "SliderDistanceCam", {}, {300, 28}, 2, 15, 12);
     widgets::pin(*hud.sliderDDistanceCam, kTopRight, {-30, -275});
     hud.btnInverter = hudButton(canvas, "BtnInverter", {}, "INVERTER", {300, 70});
     widgets::pin(*hud.btnInverter, kTopRight, {-30, -320});

@@ -127,6 +127,7 @@ TEST(DrivingCamera, DragsInTheHalfSecondAfterAModeSwitchAreIgnored) {
 
 TEST(DrivingCamera, TwoFingersNeverRotateAndAPinchWithAFingerOutsideChangesNothing) {
     Drive d;
+    d.p.hudGame->sliderDDistanceCam->setValue(5);  // inside the pinch's range, which any pinch clamps to
     const float yaw = d.cam().rotationX, distance = d.cam().currentDistance;
     d.in().touchDown(0, {400, 300});
     d.in().touchDown(1, {800, 300});
@@ -146,6 +147,7 @@ TEST(DrivingCamera, TwoFingersNeverRotateAndAPinchWithAFingerOutsideChangesNothi
 
 TEST(DrivingCamera, PinchingTogetherBacksOffAndSpreadingClosesIn) {
     Drive d;
+    d.p.hudGame->sliderDDistanceCam->setValue(5);  // inside the pinch's range
     d.pinch({400, 300}, {800, 300}, {410, 300}, {790, 300});  // 400 to 380 px
     EXPECT_NEAR(d.cam().currentDistance, 5 + 20 * 0.1f, 1e-5f);
     d.pinch({400, 300}, {800, 300}, {300, 300}, {900, 300});  // 400 to 600 px, past the near bound
@@ -166,8 +168,9 @@ TEST(DrivingCamera, APinchInHoodDoesNothing) {
     d.cam().HoodCameraPV = d.w.scene().createObject("pivothoodcamera", d.truck);
     d.cam().changeCamera();
     d.cam().changeCamera();
+    const float distance = d.cam().currentDistance;
     d.pinch({400, 300}, {800, 300}, {500, 300}, {700, 300});
-    EXPECT_EQ(d.cam().currentDistance, 5);
+    EXPECT_EQ(d.cam().currentDistance, distance);
     EXPECT_FALSE(d.cam().isZooming);
 }
 
@@ -246,7 +249,8 @@ TEST(DrivingCamera, ATrailerBehindTheTargetPushesTheViewBackAndItComesBack) {
     EXPECT_NEAR(cam.currentDynamicDistance, start + 10 * 16 * d.dt(), 1e-3f);
     d.w.runFor(1);
     EXPECT_FLOAT_EQ(cam.currentDynamicDistance, cam.currentDistance + 5);
-    EXPECT_NEAR((cam.transform().position() - d.pivot->transform().position()).length(), 10, 1e-3f);
+    EXPECT_NEAR((cam.transform().position() - d.pivot->transform().position()).length(), cam.currentDistance + 5,
+                1e-3f);
     d.w.scene().destroy(trailer);
     d.w.runFor(3);
     EXPECT_NEAR(cam.currentDynamicDistance, cam.currentDistance, 1e-3f);
@@ -270,7 +274,7 @@ TEST(DrivingCamera, ANewTargetIsSnappedToOnce) {
     d.w.runFrames(1);
     // Orbiting again: behind the target at the pitch and yaw of the orbit.
     const Vec3 expected = other->transform().position() +
-                          engine::Quat::euler(d.cam().rotationY, d.cam().rotationX, 0) * Vec3{0, 0, -5};
+                          engine::Quat::euler(d.cam().rotationY, d.cam().rotationX, 0) * Vec3{0, 0, -d.cam().currentDistance};
     EXPECT_NEAR((d.cam().transform().position() - expected).length(), 0, 1e-3f);
 }
 
