@@ -288,10 +288,19 @@ void HUDFretes::entregarCarga() {
     valorCarga = 0;
 }
 
+// Any truck's hitch will do, but with several trucks in the scene (a display copy beside the one driven) the one
+// that holds a trailer is the one a cancel must undo.
+ConectarTrailer* HUDFretes::hitchToUndo() {
+    std::vector<ConectarTrailer*> hitches = scene().findObjectsOfType<ConectarTrailer>();
+    for (ConectarTrailer* h : hitches)
+        if (h->engatado) return h;
+    return hitches.empty() ? nullptr : hitches.front();
+}
+
 void HUDFretes::cancelarFrete() {
     mostrar(cargaAtual.get(), false);
     if (ReboqueSelecionado || reboqueAtual) {
-        if (auto* engate = scene().findObjectOfType<ConectarTrailer>()) engate->desconectarReboque();
+        if (ConectarTrailer* engate = hitchToUndo()) engate->desconectarReboque();
         if (selecaoReboque && selecaoReboque->trailerInstance) scene().destroy(selecaoReboque->trailerInstance.get());
         reboqueAtual = nullptr;
     }

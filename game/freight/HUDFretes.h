@@ -18,6 +18,7 @@
 namespace game {
 
 class Carregamento;
+class ConectarTrailer;
 class Dinheiro;
 class ExemploGPS;
 class LoadReboque;
@@ -130,6 +131,7 @@ private:
     void fecharMenu();
     void mostrarDestino();
     void desligarRotas();
+    ConectarTrailer* hitchToUndo();
 
     // The route holder that routed the job in progress.
     engine::Ref<ExemploGPS> rotaTrabalho_;

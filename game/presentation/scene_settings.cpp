@@ -232,7 +232,7 @@ SettingsScene buildSettingsScene(engine::Scene& scene) {
     sky->color = engine::RenderSettings::of(scene.engine()).skyColor;
     q.skybox = sky;
     engine::RenderSettings::of(scene.engine()).skybox = sky;
-    // The weather template's copy source; the built-in worlds place theirs in the scene in the end.
+    // The weather template, kept inactive in the scene: the dynamic-sky switch copies it and destroys the copy.
     q.NimbravaSystem = engine::WeatherTemplate::build(scene);
 
     // The frame-rate limiter applies its stored cap as it is created, so it goes in after its toggles exist.

@@ -250,10 +250,14 @@ TEST(HUDFretes, CancellingATrailerJobUnhitchesDestroysTheCopyAndSwitchesEveryRou
         fw.map->isMap1 = !mapa2;
         fw.map->isMap2 = mapa2;
         game::GPS* routed = mapa2 ? fw.graph2 : fw.graph1;
-        fw.w.scene().createObject("QuintaRoda")->addComponent<game::ConectarTrailer>()->engatado = true;
+        // The display copy's free hitch comes first in the scene; the driven truck's holds the trailer.
+        fw.w.scene().createObject("QuintaRodaExposicao")->addComponent<game::ConectarTrailer>();
+        auto* hitched = fw.w.scene().createObject("QuintaRoda")->addComponent<game::ConectarTrailer>();
+        hitched->engatado = true;
         fw.f->selecionarReboque(fw.trailers[1], 1, 4000);
         ASSERT_TRUE(routed->gpsAtivado);
         fw.f->cancelarFrete();
+        EXPECT_FALSE(hitched->engatado) << "the hitch holding the trailer is undone";
         fw.w.runFrames(1);
         EXPECT_FALSE(fw.selector->trailerInstance);
         EXPECT_FALSE(fw.f->reboqueAtual);
