@@ -1,6 +1,7 @@
 #pragma once
 // The trailer's side of a hitch: its attachment point (the kingpin) and the vehicle towing it. Linked, its
-// brakes follow the towing vehicle; unlinked, it stands on its handbrake.
+// brakes follow the towing vehicle; unlinked, it brakes as the trailer it is towed behind, or else stands on its
+// handbrake.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -18,6 +19,9 @@ public:
     TrailerModule& operator=(const TrailerModule&) = delete;
 
     Ref<GameObject> attachmentPoint;
+    // The trailer ahead when this one is towed behind another trailer (a converter dolly, a second trailer), set by
+    // whoever joins the two: so a train of trailers brakes and parks as its first does. A copy starts without.
+    Ref<VehicleController> towedBehind;
 
     bool isAttached() const;
     VehicleController* towingVehicle() const;

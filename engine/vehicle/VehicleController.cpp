@@ -106,11 +106,14 @@ void VehicleController::readInputs(float& throttle, float& brake, float& handbra
     brake = input_.enabled() ? input_.effectiveBrake(reverse) : 0;
     handbrake = input_.enabled() ? input_.handbrake() : 0;
     if (modules_.trailer) {
-        // A trailer has no driver: it brakes with its towing vehicle and parks on its handbrake alone.
+        // A trailer has no driver: it brakes with its towing vehicle (or the trailer ahead of it) and parks on its
+        // handbrake alone.
         throttle = 0;
-        if (VehicleController* towing = modules_.trailer->towingVehicle()) {
-            brake = towing->appliedBrake();
-            handbrake = towing->appliedHandbrake();
+        VehicleController* ahead = modules_.trailer->towingVehicle();
+        if (!ahead) ahead = modules_.trailer->towedBehind.get();
+        if (ahead && ahead != this) {
+            brake = ahead->appliedBrake();
+            handbrake = ahead->appliedHandbrake();
         } else {
             brake = 0;
             handbrake = 1;

@@ -94,15 +94,6 @@ engine::ConfigurableJoint* jointOf(const engine::Ref<GameObject>& g) {
     return g ? g->getComponent<engine::ConfigurableJoint>() : nullptr;
 }
 
-// The connected anchor is the joining point in the connected body's own frame, taken when the body is first
-// connected: the copy root's frame gives the same point only while the bodies' frames coincide with the root's.
-void connect(engine::ConfigurableJoint* joint, engine::Rigidbody* to) {
-    if (!joint || !to || joint->connectedBody.get() == to) return;
-    engine::Vec3 point = joint->transform().transformPoint(joint->anchor);
-    joint->connectedBody = to;
-    joint->connectedAnchor = to->transform().inverseTransformPoint(point);
-}
-
 }  // namespace
 
 bool ConfigureTrailer::is(Role role, std::string_view name) {
@@ -117,9 +108,11 @@ void ConfigureTrailer::addScriptInTrailer(GameObject& vehicle) {
     bitrem = false;
     GameObject* first = directChild(&vehicle, Role::FirstTrailer);
     if (!first) return configurarAuxiliar(vehicle);
-    configurarAuxiliar(*first);
     GameObject* dolly = directChild(&vehicle, Role::Dolly);
     GameObject* second = directChild(&vehicle, Role::SecondTrailer);
+    modelFrames_.clear();
+    for (GameObject* body : {first, dolly, second}) recordModelFrame(body);
+    configurarAuxiliar(*first);
     Reboque1 = first;
     DollyBitrem = dolly;
     Reboque2 = second;
@@ -195,19 +188,67 @@ void ConfigureTrailer::makeJoints() {
     if (second && joining && !second->getComponent<engine::ConfigurableJoint>()) createConfigurableJoint(*second, *joining);
 }
 
+void ConfigureTrailer::recordModelFrame(GameObject* body) {
+    if (body) modelFrames_.push_back({body, transform().worldToLocalMatrix() * body->transform().localToWorldMatrix()});
+}
+
+const engine::Mat4* ConfigureTrailer::modelFrame(const GameObject* body) const {
+    for (const ModelFrame& f : modelFrames_)
+        if (f.body.get() == body) return &f.toRoot;
+    return nullptr;
+}
+
+bool ConfigureTrailer::asModelled(const GameObject& from, engine::Vec3 local, const GameObject& to, engine::Vec3& out) const {
+    const engine::Mat4* a = modelFrame(&from);
+    const engine::Mat4* b = modelFrame(&to);
+    if (!a || !b) return false;
+    out = b->inverseAffine().transformPoint(a->transformPoint(local));
+    return true;
+}
+
 engine::ConfigurableJoint* ConfigureTrailer::createConfigurableJoint(GameObject& body, GameObject& attachmentPoint) {
     auto* j = body.addComponent<engine::ConfigurableJoint>();
     engine::Vec3 point = attachmentPoint.transform().position();
     j->anchor = body.transform().inverseTransformPoint(point);
+    // The point rides with the body it belongs to (a dolly's point on the dolly, the hook on the first trailer).
+    if (GameObject* owner = attachmentPoint.parent())
+        asModelled(*owner, owner->transform().inverseTransformPoint(point), body, j->anchor);
     // Held where it is until conectarBitrem names the body it joins (a joint without one is tied to the world).
-    j->connectedAnchor = point;
+    j->connectedAnchor = body.transform().transformPoint(j->anchor);
     trailerJointValues(*j);
     return j;
 }
 
+// The connected anchor is the joining point in the connected body's own frame, as the model lays the two bodies
+// out (see modelFrames_); without their frames, as they stand when first connected.
+void ConfigureTrailer::connect(engine::ConfigurableJoint* joint, engine::Rigidbody* to) {
+    if (!joint || !to || joint->connectedBody.get() == to) return;
+    engine::Vec3 point = joint->transform().transformPoint(joint->anchor);
+    joint->connectedBody = to;
+    joint->connectedAnchor = to->transform().inverseTransformPoint(point);
+    asModelled(joint->gameObject(), joint->anchor, to->gameObject(), joint->connectedAnchor);
+}
+
+namespace {
+
+// A body joined behind another brakes as that one does: otherwise the dolly and the second trailer, whose trailer
+// modules no truck ever links, stand on their handbrakes and the truck cannot pull the B-double away.
+void brakeBehind(engine::ConfigurableJoint* joint, engine::Rigidbody* ahead) {
+    auto* body = joint ? joint->getComponent<engine::VehicleController>() : nullptr;
+    auto* lead = ahead ? ahead->getComponent<engine::VehicleController>() : nullptr;
+    if (body && lead && body->modules().trailer && joint->connectedBody.get() == ahead)
+        body->modules().trailer->towedBehind = lead;
+}
+
+}  // namespace
+
 void ConfigureTrailer::conectarBitrem() {
-    if (rbReboque1) connect(jointD.get(), rbReboque1.get());
-    connect(jointR2.get(), rbDolly ? rbDolly.get() : rbReboque1.get());
+    engine::Rigidbody* dollyAhead = rbReboque1.get();
+    engine::Rigidbody* secondAhead = rbDolly ? rbDolly.get() : rbReboque1.get();
+    if (dollyAhead) connect(jointD.get(), dollyAhead);
+    connect(jointR2.get(), secondAhead);
+    brakeBehind(jointD.get(), dollyAhead);
+    brakeBehind(jointR2.get(), secondAhead);
 }
 
 void ConfigureTrailer::addLamps(GameObject& body, engine::VehicleController* vehicle) {

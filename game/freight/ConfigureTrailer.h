@@ -67,6 +67,21 @@ private:
     void addLamps(engine::GameObject& body, engine::VehicleController* vehicle);
     void makeKingpin(engine::GameObject& host, engine::GameObject& body);
     void makeJoints();
+    void connect(engine::ConfigurableJoint* joint, engine::Rigidbody* to);
+
+    // Each B-double body's frame in the copy root's frame as the model lays them out, taken when rigging starts:
+    // the joints join the bodies as modelled, not in the pose they sank into during the delay (a first trailer
+    // tipped onto its landing legs would be held with its axles off the ground, and the B-double would snake).
+    struct ModelFrame {
+        engine::Ref<engine::GameObject> body;
+        engine::Mat4 toRoot;
+    };
+    std::vector<ModelFrame> modelFrames_;
+    void recordModelFrame(engine::GameObject* body);
+    const engine::Mat4* modelFrame(const engine::GameObject* body) const;
+    // `local` in `from`'s frame, as a point in `to`'s frame with both as modelled; false without their frames.
+    bool asModelled(const engine::GameObject& from, engine::Vec3 local, const engine::GameObject& to,
+                    engine::Vec3& out) const;
 };
 
 }  // namespace game

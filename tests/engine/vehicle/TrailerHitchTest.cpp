@@ -175,3 +175,22 @@ TEST(TrailerHitchModule, ACopiedTruckStartsFreeAndTheOriginalKeepsItsTrailer) {
     EXPECT_EQ(p.trailer->modules().trailer->towingVehicle(), p.truck);
     EXPECT_NE(p.hitch().joint(), nullptr);
 }
+
+TEST(TrailerModule, ATrailerTowedBehindAnotherBrakesAsThatOneDoes) {
+    Pair p;
+    GameObject* rearObject = trailerModel(p.w.scene(), {0, 0.3f, -30});
+    VehicleController* rear = setUp(*rearObject, trailerPreset(), trailerWheels());
+    p.w.runFrames(2);
+    EXPECT_FLOAT_EQ(rear->appliedHandbrake(), 1) << "alone it parks";
+    rear->modules().trailer->towedBehind = p.trailer;
+    p.w.runFrames(2);
+    EXPECT_FLOAT_EQ(rear->appliedHandbrake(), 1) << "behind a parked trailer it parks too";
+    ASSERT_TRUE(p.hitch().attach(*p.truck, *p.trailer));
+    p.truck->input().setBrake(0.4f);
+    p.w.runFrames(3);
+    EXPECT_FLOAT_EQ(rear->appliedHandbrake(), 0) << "the train follows the truck";
+    EXPECT_FLOAT_EQ(rear->appliedBrake(), 0.4f);
+    GameObject* copy = p.w.scene().instantiate(*rearObject, Pose{{30, 0.3f, -30}, Quat::identity()});
+    p.w.runFrames(2);
+    EXPECT_FALSE(copy->getComponent<VehicleController>()->modules().trailer->towedBehind) << "a copy starts without";
+}

@@ -201,3 +201,31 @@ TEST(ConectarTrailer, ObrigarAttachmentLinksTheTrailerToTheHitchInRange) {
     EXPECT_EQ(h.truck->modules().hitch->attachedTrailer(), h.trailer());
     EXPECT_FALSE(game::obrigarAttachment(*h.trailer())) << "already linked";
 }
+
+TEST(ConectarTrailer, AHitchedBDoubleIsPulledAwayItsRearBodiesBrakingWithTheTruck) {
+    Hitch h(0.1f, "BitremPadrao");
+    ASSERT_TRUE(h.trailerObject);
+    h.settle();
+    GameObject* first = h.trailerObject->find("Reboque1");
+    auto* dolly = h.trailerObject->find("Dolly")->getComponent<VehicleController>();
+    auto* second = h.trailerObject->find("Reboque2")->getComponent<VehicleController>();
+    ASSERT_TRUE(first && dolly && second);
+    EXPECT_FLOAT_EQ(dolly->appliedHandbrake(), 1) << "unhitched, the B-double parks";
+    EXPECT_FLOAT_EQ(second->appliedHandbrake(), 1);
+    h.press();
+    ASSERT_EQ(h.hitch->state(), State::Hitched);
+    Vec3 at = second->transform().position();
+    h.drive(1, 8.0);
+    EXPECT_GT(distance(second->transform().position(), at), 15.0f) << "the truck pulls the whole B-double";
+    // Joined as modelled: the first trailer on its axles, not tipped onto its landing legs, and all in line.
+    EXPECT_TRUE(first->getComponent<VehicleController>()->groundDetection().allGrounded());
+    for (GameObject* body : {first, &dolly->gameObject(), &second->gameObject()})
+        EXPECT_LT(std::abs(body->transform().position().x), 0.1f) << body->name();
+    EXPECT_LT(distance(h.fifthWheel->transform().position(), first->find("AttachmentPoint")->transform().position()), 0.1f);
+    h.truck->input().setBrake(1);
+    h.w.runFrames(3);
+    for (VehicleController* rear : {dolly, second}) {
+        EXPECT_FLOAT_EQ(rear->appliedHandbrake(), 0) << rear->gameObject().name();
+        EXPECT_FLOAT_EQ(rear->appliedBrake(), 1) << rear->gameObject().name();
+    }
+}

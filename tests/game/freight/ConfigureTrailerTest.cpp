@@ -195,6 +195,9 @@ TEST(ConfigureTrailer, BDoublesAreJoinedAtTheirPoints) {
             root->findPath("Dolly/AttachmentPointDolly1")->transform().setLocalPosition({0, 0, 1});
         }
         root->find("Reboque2")->transform().setLocalPosition({0, 0, row.dolly ? -9.0f : -8.0f});
+        // The second trailer's wheels behind its kingpin, so the stand-in box set-up makes round them stays clear
+        // of the dolly's, as a model's bodies do (the joints hold the bodies as modelled).
+        for (const char* wheel : {"Reboque2/FL", "Reboque2/FR"}) root->findPath(wheel)->transform().setLocalPosition({0, 0, -5});
         ConfigureTrailer* c = rig(*root);
         w.runFor(0.5);
         EXPECT_TRUE(c->bitrem);
@@ -250,5 +253,26 @@ TEST(ConfigureTrailer, ABDoubleWhoseDollySitsOffTheRootStaysJoinedWithoutAJump) 
         Vec3 own = j->transform().transformPoint(j->anchor);
         Vec3 other = j->connectedBody->transform().transformPoint(j->connectedAnchor);
         EXPECT_LT(distance(own, other), 0.05f) << j->gameObject().name();
+    }
+}
+
+TEST(ConfigureTrailer, ABDoublesJointsHoldItsBodiesAsModelledNotAsTheySankDuringTheDelay) {
+    TestWorld w(kStep);
+    vehicle_test::ground(w.scene(), 0, 400);
+    GameObject* root = builtIn(w.scene(), "BitremPadrao", {0, kFifthWheelHeight + 0.02f, 0});
+    ASSERT_TRUE(root);
+    rig(*root);
+    w.runFor(3.0);
+    // Alone during the delay the first trailer tips onto its landing legs; joined as it then stood, it would be
+    // held there with its axles off the ground.
+    GameObject* first = root->find("Reboque1");
+    EXPECT_TRUE(first->getComponent<VehicleController>()->groundDetection().allGrounded());
+    EXPECT_LT(std::abs(first->transform().forward().y), 0.01f);
+    for (const char* body : {"Dolly", "Reboque2"}) {
+        auto* vc = root->find(body)->getComponent<VehicleController>();
+        EXPECT_TRUE(vc->groundDetection().allGrounded()) << body;
+        EXPECT_EQ(vc->modules().trailer->towedBehind.get(),
+                  root->find(std::string(body) == "Dolly" ? "Reboque1" : "Dolly")->getComponent<VehicleController>())
+            << body << " brakes as the body ahead";
     }
 }
