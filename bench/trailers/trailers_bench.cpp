@@ -1,15 +1,22 @@
-// One fixed step of a tractor pulling a hitched B-double (first trailer, dolly, second trailer) over a flat
-// 80,000-triangle map mesh: with the game's components (ConfigureTrailer rigging, the fifth wheel's
+// One fixed step of a tractor pulling the built-in hitched B-double "BitremPadrao" (first trailer, dolly, second
+// trailer, from the content folder the build makes) over a flat 80,000-triangle map mesh: with the game's components (ConfigureTrailer rigging, the fifth wheel's
 // ConectarTrailer hitch, the rigged lamps), against the same vehicles, bodies and joints built straight on the
-// vehicle layer and physics without them (the floor), in the same run. Prints both, the ratio and the step.
+// vehicle layer and physics without them (the floor), in the same run. Both sides drive the same way: past the
+// rigging delay the truck is hitched and started, speeds up outside the timing, then the timed steps hold the
+// throttle at about 10 m/s along the mesh. Prints both, the ratio, the step and the metres driven in the timed
+// steps; a side whose truck drives less than it should is reported as an error rather than a time.
+#include <filesystem>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "bench/BenchRatio.h"
 #include "bench/BoxMesh.h"
 #include "bench/GroundGrid.h"
+#include "engine/assets/ContentLibrary.h"
+#include "engine/assets/ModelBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -31,9 +38,14 @@ constexpr int kCells = 200;  // 200 * 200 * 2 = 80,000 triangles
 constexpr float kCellSize = 5.0f;
 constexpr float kDt = 0.02f;
 constexpr int kSteps = 600;
+constexpr int kSpeedUpSteps = 500;
+constexpr float kThrottle = 0.5f;
+constexpr float kLeastSpeed = 8;  // m/s over the timed steps, or the benchmark did not measure a pulling truck
 constexpr float kKingpinHeight = 1.2f;
 constexpr float kFifthWheelZ = -1.6f;
 const Vec3 kStart{0, 0.02f, -420};
+const char* const kBDouble = "BitremPadrao";
+const std::filesystem::path kContent = TRAILER_BENCH_CONTENT_DIR;
 
 using bench::boxMesh;
 
@@ -44,43 +56,13 @@ GameObject* part(Scene& s, GameObject* parent, const std::string& name, Vec3 at,
     return g;
 }
 
-// One trailer body by the trailer model rules, its origin at its kingpin height.
-void trailerBody(Scene& s, GameObject* body, float length, std::vector<float> axles, bool legs) {
-    const float ground = -kKingpinHeight, rear = 1.0f - length;
-    part(s, body, "Carroceria", {0, 1.45f, (1.0f + rear) * 0.5f}, {2.5f, 2.8f, length});
-    for (size_t i = 0; i < axles.size(); ++i) {
-        std::string n = i == 0 ? "" : std::to_string(i);
-        part(s, body, "FL" + n, {-1.1f, ground + 0.5f, axles[i]}, {0.45f, 1, 1});
-        part(s, body, "FR" + n, {1.1f, ground + 0.5f, axles[i]}, {0.45f, 1, 1});
-    }
-    if (legs) {
-        std::string n = std::to_string(axles.size());
-        part(s, body, "FL" + n, {-0.9f, ground + 0.15f, -1.5f}, {0.25f, 0.3f, 0.3f});
-        part(s, body, "FR" + n, {0.9f, ground + 0.15f, -1.5f}, {0.25f, 0.3f, 0.3f});
-    }
-    for (const char* lamp : {"SetaEsquerda", "SetaDireita", "LuzFreioTraseira", "LuzRe"})
-        part(s, body, lamp, {0, 0.2f, rear - 0.05f}, {0.2f, 0.1f, 0.05f});
-    part(s, body, "Collider", {0, 1.45f, (-2.2f + rear) * 0.5f}, {2.5f, 2.8f, -2.2f - rear});
-}
-
+// The built-in B-double, its origin (the first trailer's kingpin) at `at`.
 GameObject* bDouble(Scene& s, Vec3 at) {
-    GameObject* root = s.createObject("BitremPadrao");
+    auto* library = s.engine().service<ContentLibrary>();
+    const ModelData* model = library ? library->model(kBDouble) : nullptr;
+    if (!model) return nullptr;
+    GameObject* root = ModelBuilder::build(s, *model, kBDouble);
     root->transform().setPosition(at);
-    GameObject* first = part(s, root, "Reboque1", {});
-    part(s, first, "AttachmentPoint", {}, {0.2f, 0.3f, 0.2f});
-    trailerBody(s, first, 8, {-5.3f, -6.5f}, true);
-    part(s, first, "AttachmentPointTras", {0, -0.6f, -7.6f});
-    GameObject* dolly = part(s, root, "Dolly", {0, 0, -9.4f});
-    part(s, dolly, "Chassi", {0, -0.7f, -1.2f}, {2, 0.3f, 4.8f});
-    for (auto [n, x, z] : {std::tuple{"FL", -1.1f, -2.0f}, {"FR", 1.1f, -2.0f}, {"FL1", -1.1f, -3.2f}, {"FR1", 1.1f, -3.2f}})
-        part(s, dolly, n, {x, -0.7f, z}, {0.45f, 1, 1});
-    part(s, dolly, "FL2", {-0.3f, -1.05f, 1.7f}, {0.25f, 0.3f, 0.3f});
-    part(s, dolly, "FR2", {0.3f, -1.05f, 1.7f}, {0.25f, 0.3f, 0.3f});
-    part(s, dolly, "Collider", {0, -0.7f, -1.2f}, {2, 0.3f, 4.8f});
-    part(s, dolly, "AttachmentPointDolly1", {0, -0.6f, 1.8f});
-    part(s, dolly, "AttachmentPointDolly2", {});
-    GameObject* second = part(s, root, "Reboque2", {0, 0, -9.4f});
-    trailerBody(s, second, 8, {-5.3f, -6.5f}, true);
     return root;
 }
 
@@ -147,17 +129,26 @@ ConfigurableJoint* join(GameObject& body, Vec3 point, Rigidbody* to) {
     return j;
 }
 
+// The floor's B-double joints, at the bodies' points as the model lays them out (as rigging joins them); each rear
+// body brakes as the one ahead, as rigging sets it.
+void joinFloor(Rig& r) {
+    GameObject* first = r.trailer->find("Reboque1");
+    GameObject* dolly = r.trailer->find("Dolly");
+    GameObject* second = r.trailer->find("Reboque2");
+    join(*dolly, dolly->find("AttachmentPointDolly1")->transform().position(), first->getComponent<Rigidbody>());
+    join(*second, dolly->find("AttachmentPointDolly2")->transform().position(), dolly->getComponent<Rigidbody>());
+    for (auto [rear, ahead] : {std::pair{dolly, first}, {second, dolly}})
+        rear->getComponent<VehicleController>()->modules().trailer->towedBehind = ahead->getComponent<VehicleController>();
+}
+
 void buildFloor(Scene& s, Rig& r) {
     ground(s);
     Rig t = tractor(s);
     r = t;
     r.trailer = bDouble(s, kStart + Vec3{0, kKingpinHeight, 0});
-    GameObject* first = r.trailer->find("Reboque1");
-    GameObject* dolly = r.trailer->find("Dolly");
-    GameObject* second = r.trailer->find("Reboque2");
-    for (GameObject* b : {first, dolly, second}) setUpBody(*b);
-    join(*dolly, dolly->find("AttachmentPointDolly1")->transform().position(), first->getComponent<Rigidbody>());
-    join(*second, dolly->find("AttachmentPointDolly2")->transform().position(), dolly->getComponent<Rigidbody>());
+    if (!r.trailer) return;
+    for (const char* body : {"Reboque1", "Dolly", "Reboque2"}) setUpBody(*r.trailer->find(body));
+    joinFloor(r);
 }
 
 void buildGame(Scene& s, Rig& r) {
@@ -167,6 +158,7 @@ void buildGame(Scene& s, Rig& r) {
     hitch->caminhao = r.truck;
     hitch->attachmentPoinTruck = r.fifthWheel;
     r.trailer = bDouble(s, kStart + Vec3{0, kKingpinHeight, 0});
+    if (!r.trailer) return;
     auto* rigging = r.trailer->addComponent<game::ConfigureTrailer>();
     rigging->vhSetup = VehiclePreset::semiTrailer();
     rigging->addScriptInTrailer(*r.trailer);
@@ -186,20 +178,33 @@ void hitchFloor(Rig& r) {
 
 void run(benchmark::State& state, bool withGame) {
     Engine engine;
+    auto library = std::make_unique<ContentLibrary>(kContent);
+    library->load({kBDouble}, {});
+    engine.setService<ContentLibrary>(std::move(library));
     Rig r;
     engine.loadScene([&](Scene& s) { withGame ? buildGame(s, r) : buildFloor(s, r); });
+    if (!r.trailer) return state.SkipWithError("no built-in B-double in the content folder");
     for (int i = 0; i < 30; ++i) engine.step(kDt);  // past the rigging delay: the kingpin is in range
     if (withGame)
         r.fifthWheel->getComponent<game::ConectarTrailer>()->conectarReboque();
     else
         hitchFloor(r);
-    r.truck->combustionEngine().start();
+    VehicleController& truck = *r.truck;
+    truck.combustionEngine().start();
     for (int i = 0; i < 100; ++i) engine.step(kDt);
-    r.truck->transmission().setGear(r.truck->transmission().neutralIndex() + 1);
-    r.truck->input().setHandbrake(0);
-    r.truck->input().setThrottle(0.5f);
+    truck.transmission().setGear(truck.transmission().neutralIndex() + 1);
+    truck.input().setHandbrake(0);
+    truck.input().setThrottle(kThrottle);
+    for (int i = 0; i < kSpeedUpSteps; ++i) engine.step(kDt);
+    Vec3 from = truck.transform().position();
+    float entry = truck.forwardSpeed();
     for (auto _ : state) engine.step(kDt);
-    state.counters["metres"] = distance(r.truck->transform().position(), kStart);
+    float metres = distance(truck.transform().position(), from);
+    state.counters["metres"] = metres;
+    state.counters["entry_m_s"] = entry;
+    state.counters["exit_m_s"] = truck.forwardSpeed();
+    if (metres < kLeastSpeed * kDt * float(state.iterations()))
+        state.SkipWithError(("the truck did not pull the B-double along the mesh: " + std::to_string(metres) + " m").c_str());
     benchmark::DoNotOptimize(r.trailer->transform().position());
 }
 
