@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 
@@ -57,11 +58,42 @@ uint64_t pairKey(uint32_t a, uint32_t b) {
 
 bool isMesh(const ColliderState& c) { return dynamic_cast<const MeshCollider*>(c.owner) != nullptr; }
 
+// A trigger only asks whether it overlaps. For a sphere and a box Bullet's default is its general convex test,
+// whose penetration search runs every step while one sits inside the other (a kingpin's box in a fifth wheel's
+// sphere); a trigger pair of the two takes Bullet's direct sphere-box test instead. Solid pairs keep the default.
+btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+struct SwappedSphereBox : btSphereBoxCollisionAlgorithm::CreateFunc {
+    SwappedSphereBox() { m_swapped = true; }
+} boxSphere;
+
+btCollisionAlgorithmCreateFunc* triggerAlgorithm(const btCollisionObject* o0, const btCollisionObject* o1) {
+    if (!((o0->getCollisionFlags() | o1->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return nullptr;
+    int t0 = o0->getCollisionShape()->getShapeType(), t1 = o1->getCollisionShape()->getShapeType();
+    if (t0 == SPHERE_SHAPE_PROXYTYPE && t1 == BOX_SHAPE_PROXYTYPE) return &sphereBox;
+    if (t0 == BOX_SHAPE_PROXYTYPE && t1 == SPHERE_SHAPE_PROXYTYPE) return &boxSphere;
+    return nullptr;
+}
+
+void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!pair.m_algorithm && dispatcher.needsCollision(o0, o1))
+        if (btCollisionAlgorithmCreateFunc* f = triggerAlgorithm(o0, o1)) {
+            btCollisionObjectWrapper w0(nullptr, o0->getCollisionShape(), o0, o0->getWorldTransform(), -1, -1);
+            btCollisionObjectWrapper w1(nullptr, o1->getCollisionShape(), o1, o1->getWorldTransform(), -1, -1);
+            btCollisionAlgorithmConstructionInfo ci;
+            ci.m_dispatcher1 = &dispatcher;
+            pair.m_algorithm = f->CreateCollisionAlgorithm(ci, &w0, &w1);
+        }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
 
 WorldImpl::WorldImpl(Scene& s) : scene(s) {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+    dispatcher->setNearCallback(&nearCallback);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());

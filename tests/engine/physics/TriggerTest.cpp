@@ -65,6 +65,31 @@ TEST(Triggers, EnterAndExitTable) {
              logOn(*hitch, j);
          },
          {{"Kingpin<Hitch", 1}, {"Hitch<Kingpin", 1}, {"Truck<Kingpin", 1}, {"Hitch>Kingpin", 1}}},
+        {"a hitch sphere grazing a kingpin box meets it, one passing 0.15 m clear does not",
+         [](Scene& s, TriggerJournal& j) {
+             logOn(*boxObject(s, "Kingpin", {0, 0, 0.5f}, {0.3f, 0.3f, 0.3f}, true), j);
+             logOn(*boxObject(s, "Clear", {0, 0, -0.7f}, {0.3f, 0.3f, 0.3f}, true), j);
+             GameObject* hitch = s.createObject("Hitch", drivingTruck(s, j));
+             hitch->addComponent<SphereCollider>()->setRadius(0.4f);
+             hitch->getComponent<SphereCollider>()->setTrigger(true);
+             logOn(*hitch, j);
+         },
+         {{"Hitch<Kingpin", 1}, {"Hitch>Kingpin", 1}, {"Hitch<Clear", 0}}},
+        {"a kingpin box held inside a hitch sphere stays inside",
+         [](Scene& s, TriggerJournal& j) {
+             GameObject* truck = drivingTruck(s, j);
+             truck->transform().setPosition({});
+             truck->getComponent<Rigidbody>()->setVelocity({});
+             GameObject* hitch = s.createObject("Hitch", truck);
+             hitch->addComponent<SphereCollider>()->setRadius(0.4f);
+             hitch->getComponent<SphereCollider>()->setTrigger(true);
+             logOn(*hitch, j);
+             GameObject* other = s.createObject("Trailer");
+             auto* rb = other->addComponent<Rigidbody>();
+             rb->setUseGravity(false);
+             logOn(*boxObject(s, "Pino", {0.05f, 0, 0}, {0.2f, 0.3f, 0.2f}, true, other), j);
+         },
+         {{"Hitch<Pino", 1}, {"Hitch>Pino", 0}}},
         {"two static triggers never meet",
          [](Scene& s, TriggerJournal& j) {
              zone(s, j);
