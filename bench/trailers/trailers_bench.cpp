@@ -1,6 +1,6 @@
 // One fixed step of a tractor pulling the built-in hitched B-double "BitremPadrao" (first trailer, dolly, second
-// trailer, from the content folder the build makes) over a flat 80,000-triangle map mesh: with the game's components (ConfigureTrailer rigging, the fifth wheel's
-// ConectarTrailer hitch, the rigged lamps), against the same vehicles, bodies and joints built straight on the
+// trailer, from the content folder the build makes) over a flat 80,000-triangle map mesh: with the game's
+// components (ConfigureTrailer rigging, the fifth wheel's ConectarTrailer hitch, the rigged lamps), against the same vehicles, bodies and joints built straight on the
 // vehicle layer and physics without them (the floor), in the same run. Both sides drive the same way: past the
 // rigging delay the truck is hitched and started, speeds up outside the timing, then the timed steps hold the
 // throttle at about 10 m/s along the mesh. Prints both, the ratio, the step and the metres driven in the timed
@@ -213,9 +213,11 @@ void BM_LayerTrailerStep(benchmark::State& state) { run(state, false); }
 
 }  // namespace
 
-BENCHMARK(BM_GameTrailerStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LayerTrailerStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+// Five runs each, the fastest counting (bench/BenchRatio.h): one run is a few hundredths of a second of a shared
+// machine.
+BENCHMARK(BM_GameTrailerStep)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayerTrailerStep)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return bench::runWithRatios(argc, argv, {{"BM_GameTrailerStep/iterations:600", "BM_LayerTrailerStep/iterations:600", "<= 1.1"}});
+    return bench::runWithRatios(argc, argv, {{"BM_GameTrailerStep/iterations:600/repeats:5", "BM_LayerTrailerStep/iterations:600/repeats:5", "<= 1.1"}});
 }
