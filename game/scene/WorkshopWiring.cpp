@@ -26,9 +26,11 @@ void wireWorkshop(const SceneParts& p) {
     if (hud) hud->oficinaMenu = w.oficinaMenu;
     if (engine::GameObject* zone = p.world.shared.workshopZone)
         zone->addComponent<TriggerOficina>()->hudOf = hud;
-    // The handling sliders keep their panel; it becomes the menu's settings tab.
+    // The handling sliders keep their panel; it becomes the menu's settings tab, shortened to the tab's height and
+    // raised so that its buttons stay clear of the save button.
     if (engine::GameObject* handling = p.trucks.driving.menuHandling; handling && w.painelAjustes) {
         handling->setParent(w.painelAjustes, false);
+        if (auto* rect = handling->getComponent<engine::RectTransform>()) rect->place({0, 20}, {520, 620});
         handling->setActive(true);
     }
     if (engine::Button* save = p.trucks.btnSaveOficina; save && w.lugarSalvar) {
@@ -36,7 +38,7 @@ void wireWorkshop(const SceneParts& p) {
         g.setParent(w.oficinaMenu, false);
         if (auto* rect = g.getComponent<engine::RectTransform>())
             if (auto* place = w.lugarSalvar->getComponent<engine::RectTransform>())
-                rect->anchoredPosition = place->anchoredPosition;
+                rect->place(place->anchoredPosition, place->sizeDelta);
     }
     wirePaint(p);
 }

@@ -49,16 +49,9 @@ engine::AudioSource* source(engine::Scene& scene, GameObject& parent, const char
     return s;
 }
 
+// The shared slider, 420 wide: its fill stretches over the track up to the value, and a handle marks it.
 engine::Slider* slider(GameObject& parent, const std::string& name, Vec2 position, float lo, float hi, float value) {
-    GameObject* g = widgets::panel(parent, name, position, {420, 36}, Color(0.2f, 0.2f, 0.25f, 0.9f));
-    GameObject* fill = widgets::panel(*g, "Fill", {0, 0}, {420, 36}, colours::button);
-    fill->getComponent<engine::Image>()->raycastTarget = false;
-    auto* s = g->addComponent<engine::Slider>();
-    s->fillRect = fill->getComponent<engine::RectTransform>();
-    s->setMinValue(lo);
-    s->setMaxValue(hi);
-    s->setValueWithoutNotify(value);
-    return s;
+    return widgets::slider(parent, name, position, {420, 36}, lo, hi, value);
 }
 
 engine::Toggle* toggle(GameObject& parent, const std::string& name, Vec2 position, const std::string& text) {

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kCodeLimit = 300;  // characters: a pasted link fits
 
-// Laid out for one 840 x 700 tab of the workshop menu: the two paint panels side by side, the skin panel below.
+// Laid out for one 840 x 700 tab of the workshop menu: the two paint panels side by side, the skin panel below,
+// clear of the menu's save button under the tab's bottom right.
 Zeptar_ExampleScript* paintPanel(GameObject& page, const std::string& name, const std::string& title, float x) {
     GameObject* panel = widgets::panel(page, name, {x, 95}, {410, 500}, widgets::colours::card);
     widgets::label(*panel, "Titulo", {0, 220}, {380, 44}, title, 28);
@@ -34,12 +35,13 @@ Zeptar_ExampleScript* paintPanel(GameObject& page, const std::string& name, cons
 }
 
 SistemaSkin* skinPanel(GameObject& page) {
-    GameObject* panel = widgets::panel(page, "PainelSkin", {0, -260}, {834, 170}, widgets::colours::card);
-    widgets::label(*panel, "Titulo", {-360, 45}, {100, 44}, "Skin", 28);
+    GameObject* panel = widgets::panel(page, "PainelSkin", {0, -225}, {834, 130}, widgets::colours::card);
+    widgets::label(*panel, "Titulo", {-360, 25}, {100, 44}, "Skin", 28);
     auto* skins = panel->addComponent<SistemaSkin>();
-    skins->codigoInput = widgets::inputField(*panel, "Codigo", {-60, 45}, {480, 52}, "Código ou link da imagem");
+    skins->codigoInput = widgets::inputField(*panel, "Codigo", {-60, 25}, {480, 52}, "Código ou link da imagem");
     skins->codigoInput->characterLimit = kCodeLimit;
-    skins->btnAplicar = widgets::button(*panel, "BtnAplicar", {300, 45}, {180, 52}, "Aplicar", widgets::colours::button);
+    skins->btnAplicar =
+        widgets::button(*panel, "BtnAplicar", {300, 25}, {180, 52}, "Aplicar", widgets::colours::button);
     skins->statusText = widgets::label(*panel, "Status", {0, -35}, {780, 50}, "", 24);
     return skins;
 }

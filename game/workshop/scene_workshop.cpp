@@ -37,6 +37,7 @@ constexpr Acessorio kAcessorios[] = {{"BuzinaTeto", "acessorio_buzina"},
                                      {"Sinalizador", "acessorio_sinalizador"},
                                      {"Retrovisores", "acessorio_retrovisores"}};
 constexpr const char* kAroCard = "aro_card";
+constexpr int kCanvasOrder = 11;
 
 const Color kFundo(0.08f, 0.12f, 0.18f, 0.92f);
 const Color kTecla(0.18f, 0.24f, 0.34f, 1);
@@ -77,7 +78,7 @@ void buildCardTemplates(engine::Scene& scene, GameObject& menu, AcessoriosOficin
 
     GameObject* instalado = widgets::panel(*modelos, "CardAcessorioInstalado", {0, 0}, {780, 64}, colours::card);
     widgets::label(*instalado, "Title", {-170, 0}, {400, 60}, "", 26, engine::TextAnchor::MiddleLeft);
-    widgets::button(*instalado, "BtnEditar", {170, 0}, {170, 52}, "Editar", colours::button);
+    widgets::button(*instalado, "BtnEditar", {130, 0}, {170, 52}, "Editar", colours::button);
     widgets::button(*instalado, "BtnRemover", {300, 0}, {150, 52}, "Remover", colours::remove);
     o.cardAcessorioInstalado = instalado;
     modelos->setActive(false);
@@ -111,7 +112,7 @@ void buildAccessories(GameObject& painel, AcessoriosOficina& o) {
     o.menuPaiAcessorios = widgets::list(painel, "ListaAcessorios", {0, 200}, {800, 196},
                                         engine::LayoutGroup::Axis::Horizontal);
     widgets::label(painel, "TituloInstalados", {0, 75}, {800, 40}, "Instalados", 28);
-    o.menuPaiAcessoriosInstalados = widgets::list(painel, "ListaInstalados", {0, -130}, {800, 360});
+    o.menuPaiAcessoriosInstalados = widgets::list(painel, "ListaInstalados", {0, -115}, {800, 330});
 }
 
 engine::Button* holdButton(GameObject& parent, const char* name, const char* text, Vec2 at) {
@@ -121,8 +122,8 @@ engine::Button* holdButton(GameObject& parent, const char* name, const char* tex
 }
 
 engine::Joystick* joystick(GameObject& parent, const char* name, Vec2 at) {
-    GameObject* base = widgets::panel(parent, name, at, {220, 220}, Color(1, 1, 1, 0.15f));
-    GameObject* knob = widgets::panel(*base, "Handle", {0, 0}, {90, 90}, Color(1, 1, 1, 0.55f));
+    GameObject* base = widgets::panel(parent, name, at, {180, 180}, Color(1, 1, 1, 0.15f));
+    GameObject* knob = widgets::panel(*base, "Handle", {0, 0}, {75, 75}, Color(1, 1, 1, 0.55f));
     knob->getComponent<engine::Image>()->raycastTarget = false;
     auto* j = base->addComponent<engine::Joystick>();
     j->handle = knob->getComponent<engine::RectTransform>();
@@ -152,8 +153,8 @@ void buildPlacement(GameObject& menu, AcessoriosOficina& o, MoveScaleRotateItems
     m.sliderEscalaX = slider(*p, "SliderEscalaX", "Escala X", {0, 30}, 0.1f, 5, 1);
     m.sliderEscalaY = slider(*p, "SliderEscalaY", "Escala Y", {0, -30}, 0.1f, 5, 1);
     m.sliderEscalaZ = slider(*p, "SliderEscalaZ", "Escala Z", {0, -90}, 0.1f, 5, 1);
-    c.moveJoystick = joystick(*p, "JoystickMover", {-280, -230});
-    c.lookJoystick = joystick(*p, "JoystickOlhar", {280, -230});
+    c.moveJoystick = joystick(*p, "JoystickMover", {-280, -205});
+    c.lookJoystick = joystick(*p, "JoystickOlhar", {280, -205});
     o.aplicar = widgets::button(*p, "BtnAplicar", {0, -190}, {200, 70}, "Aplicar", Color(0.15f, 0.6f, 0.3f, 1));
     o.cancelar = widgets::button(*p, "BtnCancelar", {0, -275}, {200, 70}, "Cancelar", colours::remove);
     p->setActive(false);
@@ -197,8 +198,10 @@ WorkshopScene buildWorkshopScene(engine::Scene& scene) {
     w.oficina->camOf = w.camOf;
     buildCatalogues(scene, *w.oficina);
 
-    // On the left, over the doors and steering arrows: the truck stays in view and the pedals stay free.
-    GameObject* canvas = widgets::canvas(scene, "CanvasOficina", 7);
+    // On the left, over the doors and steering arrows: the truck stays in view and the pedals stay free. Its canvas
+    // lies above the driving HUD's (10), or the HUD's controls would show through the menu and take its presses,
+    // and below the settings and lobby canvases (20 and over).
+    GameObject* canvas = widgets::canvas(scene, "CanvasOficina", kCanvasOrder);
     w.oficinaMenu = widgets::panel(*canvas, "MenuOficina", {-525, -60}, {860, 820}, kFundo);
     buildCardTemplates(scene, *w.oficinaMenu, *w.oficina);
     GameObject* rodas = tab(*w.oficinaMenu, "PainelRodas");
@@ -207,7 +210,8 @@ WorkshopScene buildWorkshopScene(engine::Scene& scene) {
     buildAccessories(*acessorios, *w.oficina);
     w.painelAjustes = tab(*w.oficinaMenu, "PainelAjustes");
     w.painelPintura = tab(*w.oficinaMenu, "PainelPintura");
-    w.lugarSalvar = widgets::panel(*w.oficinaMenu, "LugarSalvar", {270, -370}, {10, 10}, Color(0, 0, 0, 0));
+    // The save button's place and size, at the bottom right, under every page's content.
+    w.lugarSalvar = widgets::panel(*w.oficinaMenu, "LugarSalvar", {290, -380}, {260, 50}, Color(0, 0, 0, 0));
     buildPlacement(*w.oficinaMenu, *w.oficina, *w.move, *w.camOf);
     buildTabs(*w.oficinaMenu, {{"Rodas", rodas}, {"Acessórios", acessorios}, {"Ajustes", w.painelAjustes},
                                 {"Pintura", w.painelPintura}},
