@@ -100,8 +100,15 @@ void main() {
         c *= light;
         // A metal mirrors the sky in its own colour; a smooth surface shows a tighter, brighter sun highlight.
         c = mix(c, uSkyColor * mix(vec3(1.0), base.rgb, 0.75), 0.5 * uMetallic);
+        // A smooth coat also reflects the sky wherever it is seen: a little face on, most at a glancing view
+        // (Schlick's fresnel), a metal's in its own colour. It grows with the square of the smoothness, so the
+        // imported models' middle smoothness shows little of it and a matte coat none.
+        vec3 toEye = normalize(uEye - vWorld);
+        float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+        float coat = uSmoothness * uSmoothness * (0.15 + 0.6 * fresnel);
+        c += uSkyColor * mix(vec3(1.0), base.rgb, uMetallic) * coat;
         if (uSmoothness > 0.0 && sunLit > 0.0) {
-            vec3 h = normalize(normalize(uEye - vWorld) - uSunDir);
+            vec3 h = normalize(toEye - uSunDir);
             float shininess = exp2(2.0 + 9.0 * uSmoothness);
             vec3 tint = mix(vec3(0.04), base.rgb, uMetallic);
             c += uSunColor * tint * uSmoothness * pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0

@@ -60,6 +60,31 @@ TEST(GLRenderer, MetallicAndSmoothnessChangeTheSunlitStandardSurfaceOnly) {
               0.01f);
 }
 
+// The player's view of a painted body is seldom the sun's mirror angle: there the smoothness slider still shows,
+// as the sky a smooth coat reflects, face on and more at a glancing view.
+TEST(GLRenderer, SmoothnessShowsAwayFromTheSunsMirrorAngle) {
+    testing_support::GlTestWindow window(kWidth, kHeight);
+    if (window.xvfbMissing()) GTEST_SKIP() << window.problem();
+    ASSERT_EQ(window.problem(), "");
+    testing_support::LitBoxScene scene;
+    GLRenderer renderer;
+    ASSERT_TRUE(renderer.initialize());
+    auto paint = scene.block->material(0);
+    const Vec3 sunlitTop{0, 3, 0}, side{0.3f, 1.5f, -0.75f};
+    auto render = [&](float smoothness, const char* name) {
+        paint->setFloat("_Smoothness", smoothness);
+        return scene.render(renderer, window, name);
+    };
+    const auto matte = render(0, "smooth-0"), glossy = render(1, "smooth-1");
+    for (Vec3 at : {sunlitTop, side}) {
+        const float change = difference(pixelAt(matte, *scene.cam, at), pixelAt(glossy, *scene.cam, at));
+        EXPECT_GT(change, 0.1f) << "at (" << at.x << ", " << at.y << ", " << at.z << ")";
+    }
+    // Half the slider is a visible step of its own.
+    const auto half = render(0.5f, "smooth-half");
+    EXPECT_GT(difference(pixelAt(matte, *scene.cam, sunlitTop), pixelAt(half, *scene.cam, sunlitTop)), 0.04f);
+}
+
 TEST(GLRenderer, ReplacedTexturesGiveTheirPicturesBack) {
     testing_support::GlTestWindow window(kWidth, kHeight);
     if (window.xvfbMissing()) GTEST_SKIP() << window.problem();
