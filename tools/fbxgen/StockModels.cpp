@@ -64,12 +64,14 @@ std::vector<MaterialDesc> truckPalette() {
 
 // A front door 1.4 m long hung at its hinge: the node stands on the door's front edge and the leaf lies behind
 // it, so a turn about the node's Y swings the door outwards instead of through the cab. The side window rides
-// in the door, its top at the door's top; open, it sinks 0.6 m into it. side: -1 left, +1 right.
+// in the door, its top 1 cm under the door's top and its outer face 2 cm proud of the door's, so no face of the
+// pane lies in one of the door's (the depth test would let the door show through it); open, it sinks 0.6 m into
+// it. side: -1 left, +1 right.
 NodeDesc door(const char* name, const char* window, float side) {
     constexpr float kLength = 1.4f, kFrontEdge = 0.9f;  // metres, along the cab's Z
     NodeDesc n = node(name, {1.27f * side, -0.1f, kFrontEdge});
     n.boxes.push_back({{0, 0, -kLength * 0.5f}, {0.05f, 1.8f, kLength}, Body});
-    n.add(box(window, {0.01f * side, 0.55f, -kLength * 0.5f}, {0.03f, 0.7f, 1.2f}, Glass));
+    n.add(box(window, {0.03f * side, 0.54f, -kLength * 0.5f}, {0.03f, 0.7f, 1.2f}, Glass));
     return n;
 }
 
