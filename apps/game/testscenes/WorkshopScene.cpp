@@ -26,8 +26,15 @@ private:
     Sequence visit() {
         co_await seconds(1.0);
         auto* selecao = scene().findObjectOfType<game::SelecaoCarro>(true);
+        auto* menu = scene().findObjectOfType<game::HudMenu>(true);
+        // The start-up's slideshow routes to the main menu or the profile form when it ends; the visit waits for
+        // that, or the menu comes back over the workshop.
+        auto routed = [menu] {
+            auto shown = [](const engine::Ref<GameObject>& g) { return g && g->activeInHierarchy(); };
+            return !menu || shown(menu->menuPrincipal) || shown(menu->createProfile);
+        };
+        co_await until(routed);
         // The start-up's loading screen goes, as the first drive would take it away.
-        co_await seconds(2.0);
         if (selecao && selecao->hudGame)
             if (GameObject* loading = selecao->hudGame->loading.get()) loading->setActive(false);
         GameObject* zone = scene().find("ZonaOficina");
@@ -35,7 +42,7 @@ private:
             Log::error("Workshop visit: the game scene has no dealership or workshop zone");
             co_return;
         }
-        if (auto* menu = scene().findObjectOfType<game::HudMenu>(true)) {
+        if (menu) {
             if (menu->menuPrincipal) menu->menuPrincipal->setActive(false);
             if (menu->createProfile) menu->createProfile->setActive(false);
         }
