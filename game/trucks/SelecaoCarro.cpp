@@ -67,6 +67,7 @@ void SelecaoCarro::start() {
         ligar(hud->buyVehicleButton.get(), *this, [this] { comprarCaminhao(); });
         ligar(hud->openGarage.get(), *this, [this] { openGarage(); });
     }
+    ligarSalvarOficina();
     // A truck made before this first frame (by a card press or a drive in the frame the scene started) stays.
     if (!mod || mod->listVehicles.empty() || vehiclePrefab) return;
     instanceVehicle(indexVehicle, spawnPosition.get());
@@ -148,8 +149,9 @@ void SelecaoCarro::UpdateHUD() {
 
 void SelecaoCarro::ligarSalvarOficina() {
     engine::Button* salvar = hudGame && hudGame->btnSaveOficina ? hudGame->btnSaveOficina.get() : nullptr;
-    if (!salvar || !vehiclePrefab || !vehiclePrefab->getComponent<Data>()) return;
-    // One listener, replaced on every refresh: a press saves the truck current at that moment, once.
+    if (!salvar) return;
+    // One listener, replaced on every refresh: a press saves the truck current at that moment, once. It is bound
+    // from the first frame on, since a new profile's first drive reaches the workshop without a dealership refresh.
     salvar->onClick.removeListener(kSalvarOficina);
     salvar->onClick.addListener(*this, kSalvarOficina, [this] {
         if (Data* data = vehiclePrefab ? vehiclePrefab->getComponent<Data>() : nullptr) data->Save();

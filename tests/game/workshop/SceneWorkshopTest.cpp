@@ -16,6 +16,7 @@
 #include "game/workshop/HUDOficina.h"
 #include "game/workshop/MoveScaleRotateItems.h"
 #include "game/workshop/TriggerOficina.h"
+#include "tests/game/scene/FirstDrive.h"
 #include "tests/game/scene/GameWorld.h"
 
 namespace {
@@ -100,6 +101,19 @@ TEST(SceneWorkshop, TruckInTheZoneOpensTheMenuAndARimCardFitsItsRim) {
     ASSERT_NE(fl, nullptr);
     ASSERT_EQ(fl->childCount(), 1u);
     EXPECT_EQ(fl->child(0)->name(), "AroDourado(Clone)");
+}
+
+// A new profile's first drive goes to the workshop without passing the dealership: the save button there saves
+// the truck of that drive.
+TEST(SceneWorkshop, TheSaveButtonSavesTheFirstDrivesTruck) {
+    game_test::Game g;
+    GameObject* truck = game_test::firstDrive(g);
+    ASSERT_NE(truck, nullptr);
+    const std::string line = "Dados salvos para " + truck->name();
+    const int before = g.world.log().count(line);
+    g.object("CanvasOficina/MenuOficina").setActive(true);
+    g.press("CanvasOficina/MenuOficina/BtnSalvarOficina");
+    EXPECT_EQ(g.world.log().count(line), before + 1);
 }
 
 // World box of every mesh under `root`, from the meshes' corners.
