@@ -164,6 +164,26 @@ TEST_F(RoomList, RefreshDropsRoomsThatVanished) {
     EXPECT_EQ(shown(), (std::vector<std::string>{"estrada Player(s) in Room - 01/10"}));
 }
 
+TEST_F(RoomList, AnEntrysJoinButtonJoinsThatEntrysRoom) {
+    game::setShown(t().canvasMultiplayer, true);
+    login();
+    otherIn("Bia", "estrada", true);
+    otherIn("Caio", "serra", true);
+    lobby.connexion->OnRefreshButtonClicked();
+    frames();
+    ASSERT_EQ(shown().size(), 2u);
+    for (auto& e : game::ListRoom::instance->roomEntryList) {
+        if (e.name != "serra") continue;
+        auto* stats = e.obj->getComponent<game::InitializeRoomStats>();
+        ASSERT_TRUE(stats->BtnJoin);
+        ASSERT_TRUE(stats->BtnJoin->gameObject().isChildOf(*e.obj)) << "the entry's own button";
+        stats->BtnJoin->onPointerClick({});
+    }
+    frames();
+    ASSERT_TRUE(client->inRoom());
+    EXPECT_EQ(client->roomName(), "serra");
+}
+
 TEST_F(RoomList, EntryShowsTheCountInTwoDigitsAndTheOccupiedPlaces) {
     frames(1);
     for (auto [count, occupied] : std::vector<std::pair<int, int>>{{3, 3}, {0, 0}, {12, 10}}) {
