@@ -59,8 +59,8 @@ engine::Toggle* toggle(GameObject& parent, const std::string& name, Vec2 positio
     auto* mark = widgets::panel(*box, "Checkmark", {0, 0}, {30, 30}, kGreen)->getComponent<engine::Image>();
     auto* t = box->addComponent<engine::Toggle>();
     t->checkmark = mark;
+    // The toggle shows its state by switching the mark's image, so the mark's object stays active.
     t->setIsOnWithoutNotify(false);
-    mark->gameObject().setActive(false);
     widgets::label(*box, "Label", {130, 0}, {200, 48}, caption, 28, engine::TextAnchor::MiddleLeft);
     return t;
 }

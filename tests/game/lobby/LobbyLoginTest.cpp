@@ -101,6 +101,22 @@ TEST_F(Lobby, PrivateRoomIsUnlistedAndJoinedByItsCodeOnly) {
     EXPECT_TRUE(b.client->inRoom());
 }
 
+TEST_F(Lobby, ThePrivateToggleShowsItsMarkWhileOn) {
+    game::setShown(t().canvasMultiplayer, true);
+    login();
+    t().BtnCreatRoom->onPointerClick({});
+    frames(1);
+    engine::Toggle& toggle = *t().PrivateRoomToggle;
+    auto shown = [&] { return toggle.checkmark->gameObject().activeInHierarchy() && toggle.checkmark->enabled(); };
+    EXPECT_FALSE(shown());
+    toggle.onPointerClick({});
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_TRUE(shown());
+    toggle.onPointerClick({});
+    EXPECT_FALSE(toggle.isOn());
+    EXPECT_FALSE(shown());
+}
+
 TEST_F(Lobby, JoinByCodeNeedsACode) {
     login();
     otherIn("Bia", "estrada", true);
