@@ -8,6 +8,10 @@ namespace game {
 
 void InitializeRoomStats::Init(const std::string& NameRoom, int CountPlayer, int MaxPlayer) {
     TitleRoom2 = NameRoom;
+    if (BtnJoin) {
+        BtnJoin->onClick.removeListener("join");
+        BtnJoin->onClick.addListener(*this, "join", [this] { ClickedJoinRoom(); });
+    }
     if (TitleRoom) TitleRoom->setText(lobby::shownText(NameRoom));
     if (Slogan)
         Slogan->setText("Player(s) in Room - " + lobby::twoDigits(CountPlayer) + "/" + lobby::twoDigits(MaxPlayer));

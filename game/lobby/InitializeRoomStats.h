@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -15,6 +16,9 @@ public:
     engine::Ref<engine::Text> TitleRoom;
     engine::Ref<engine::Text> Slogan;
     engine::Ref<PlayerInRoomIcons> IconsPlayer;
+    // Init makes the entry listen to its own button: a listener set on the template would join the template's
+    // room (none) from every entry made from it.
+    engine::Ref<engine::Button> BtnJoin;
     // The room name used to join, as the service gave it.
     std::string TitleRoom2;
 

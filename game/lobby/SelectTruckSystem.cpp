@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/net/client/NetClient.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/presentation/HUDGame.h"
 #include "game/presentation/MenuCamera.h"
@@ -15,13 +16,8 @@ namespace game {
 void SelectTruckSystem::SpawnOnlineTruckScene() {
     auto* client = engine().service<engine::net::NetClient>();
     if (!client || !client->isConnected() || !vehicle) return;
-    engine::Vec3 position;
-    engine::Quat rotation;
-    if (spawnVehicle) {
-        position = spawnVehicle->transform().position();
-        rotation = spawnVehicle->transform().rotation();
-    }
-    engine::GameObject* copy = client->instantiate(vehicle->name(), position, rotation);
+    const engine::Quat rotation = spawnVehicle ? spawnVehicle->transform().rotation() : engine::Quat();
+    engine::GameObject* copy = client->instantiate(vehicle->name(), spawnPosition(), rotation);
     prefabScene = copy;
     if (!copy) {
         engine::Log::info("Networked truck not made (join a room first): the menus stay");
@@ -29,6 +25,28 @@ void SelectTruckSystem::SpawnOnlineTruckScene() {
     }
     takeControls(*copy);
     startSequence(iniciarCena());
+}
+
+// The on-screen controls live on the driving HUD's canvas, which the menus leave off; hidden controls hand the
+// truck no input at all, so the canvas comes on with them.
+void SelectTruckSystem::showControls() {
+    if (!hud || !hud->VehicleControls) return;
+    if (engine::GameObject* canvas = hud->hudGeral.get()) {
+        canvas->setActive(true);
+        if (auto* c = canvas->getComponent<engine::Canvas>()) c->setEnabled(true);
+    }
+    hud->VehicleControls->setActive(true);
+}
+
+engine::Vec3 SelectTruckSystem::spawnPosition() const {
+    if (!spawnVehicle) return {};
+    const engine::Transform& spot = spawnVehicle->transform();
+    // Every player's truck starts at the same point; each stands its own length behind the one before, by
+    // actor number, so no copy is made inside another player's.
+    auto* client = engine().service<engine::net::NetClient>();
+    const uint32_t actor = client ? client->localActor() : 0;
+    const float back = actor > 0 ? kSpacing * float((actor - 1) % kSpawnPlaces) : 0;
+    return spot.position() - spot.forward() * back;
 }
 
 void SelectTruckSystem::takeControls(engine::GameObject& copy) {
@@ -44,7 +62,7 @@ engine::Sequence SelectTruckSystem::iniciarCena() {
     if (hud && hud->loading) hud->loading->setActive(true);
     co_await engine::seconds(kLoadingSeconds);
     if (hud && hud->loading) hud->loading->setActive(false);
-    if (hud && hud->VehicleControls) hud->VehicleControls->setActive(true);
+    showControls();
     if (prefabScene && camVehicle)
         if (engine::GameObject* pivot = prefabScene->find("pivot")) camVehicle->target = pivot;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Math.h"
 #include "engine/core/Sequence.h"
 
 namespace game {
@@ -27,9 +28,15 @@ public:
     engine::Sequence iniciarCena();
 
     static constexpr float kLoadingSeconds = 5;
+    static constexpr float kSpacing = 12;  // metres between two players' starting places
+    static constexpr int kSpawnPlaces = 10;
+
+    // Where this player's copy starts: behind the spawn point by the local actor number.
+    engine::Vec3 spawnPosition() const;
 
 private:
     void takeControls(engine::GameObject& copy);
+    void showControls();
 };
 
 }  // namespace game

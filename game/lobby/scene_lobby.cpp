@@ -8,7 +8,9 @@
 #include "engine/net/client/NetworkView.h"
 #include "engine/net/client/PoseSync.h"
 #include "engine/net/protocol/NetProtocol.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -57,8 +59,8 @@ engine::Toggle* toggle(GameObject& parent, const std::string& name, Vec2 positio
     auto* mark = widgets::panel(*box, "Checkmark", {0, 0}, {30, 30}, kGreen)->getComponent<engine::Image>();
     auto* t = box->addComponent<engine::Toggle>();
     t->checkmark = mark;
+    // The toggle shows its state by switching the mark's image, so the mark's object stays active.
     t->setIsOnWithoutNotify(false);
-    mark->gameObject().setActive(false);
     widgets::label(*box, "Label", {130, 0}, {200, 48}, caption, 28, engine::TextAnchor::MiddleLeft);
     return t;
 }
@@ -104,18 +106,18 @@ void buildLogin(LobbyScene& out, GameObject& canvas) {
 GameObject* roomEntryTemplate(engine::Scene& scene, GameObject& parent) {
     GameObject* entry = widgets::panel(parent, "RoomListEntry", {0, 0}, {900, 110}, colours::card);
     auto* stats = entry->addComponent<InitializeRoomStats>();
-    stats->TitleRoom = widgets::label(*entry, "TitleRoom", {-250, 25}, {380, 44}, "", 30, engine::TextAnchor::MiddleLeft);
-    stats->Slogan = widgets::label(*entry, "Slogan", {-250, -25}, {380, 40}, "", 24, engine::TextAnchor::MiddleLeft);
+    // Name and count on the left, the ten places between them and the join button, none over another.
+    stats->TitleRoom = widgets::label(*entry, "TitleRoom", {-280, 25}, {320, 44}, "", 30, engine::TextAnchor::MiddleLeft);
+    stats->Slogan = widgets::label(*entry, "Slogan", {-280, -25}, {320, 40}, "", 24, engine::TextAnchor::MiddleLeft);
     auto* icons = entry->addComponent<PlayerInRoomIcons>();
     stats->IconsPlayer = icons;
-    GameObject* row = group(*entry, "IconsPlayer", {150, 0}, {420, 44});
+    GameObject* row = group(*entry, "IconsPlayer", {95, 0}, {420, 44});
     const auto empty = picture(scene, "seat_empty");
     for (int i = 0; i < 10; ++i)
         icons->IconPlayer.push_back(
             widgets::image(*row, "Icon" + std::to_string(i), {-189.0f + 42.0f * float(i), 0}, {38, 38}, empty));
     icons->imgMember2 = picture(scene, "seat_member");
-    auto* join = widgets::button(*entry, "BtnJoin", {380, 0}, {120, 70}, "Entrar", kGreen);
-    onPress(*join, *stats, [stats] { stats->ClickedJoinRoom(); });
+    stats->BtnJoin = widgets::button(*entry, "BtnJoin", {380, 0}, {120, 70}, "Entrar", kGreen);
     entry->setActive(false);
     return entry;
 }
@@ -206,7 +208,7 @@ void buildRoomPanel(LobbyScene& out, engine::Scene& scene) {
     out.roomPanel = room;
     t.RoomPanel = room;
     // Left of the advertisement strip, so the room's name (a private room's code) stays readable.
-    t.TitleRoom = widgets::label(*room, "TitleRoom", {-640, 450}, {480, 70}, "", 40);
+    t.TitleRoom = widgets::label(*room, "TitleRoom", {-680, 450}, {380, 70}, "", 40);
     auto* players = out.listPlayer;
     widgets::label(*room, "RotuloJogadores", {-640, 360}, {480, 50}, "Jogadores", 32);
     players->InsideRoomPanel = widgets::list(*room, "InsideRoomPanel", {-640, -20}, {480, 700});
@@ -218,8 +220,25 @@ void buildRoomPanel(LobbyScene& out, engine::Scene& scene) {
     t.ChatText = out.chat->TextChat;
     auto* leave = widgets::button(*room, "BtnSair", {-640, -450}, {300, 80}, "Sair da sala", colours::remove);
     onPress(*leave, *out.connexion, [c = out.connexion] { c->OnLeaveGameButtonClicked(); });
-    widgets::bindShow(*widgets::button(*room, "BtnMenu", {780, 470}, {260, 70}, "Menu", colours::button), *room, false);
+    // Under the chat, clear of the options button that stays in the top right corner over every screen.
+    widgets::bindShow(*widgets::button(*room, "BtnMenu", {720, -460}, {260, 70}, "Menu", colours::button), *room,
+                      false);
     room->setActive(false);
+}
+
+// The model's collision box, as rigging makes it: a box round the "Collider" mesh, which is not drawn, nor is the
+// entry point's marker (nobody gets into this truck). Without the box the set-up fits its own round every mesh,
+// the marker at ground level among them, and the truck rests on it with its wheels in the air.
+void addCollisionBox(GameObject& truck) {
+    auto hide = [](GameObject& g) {
+        if (auto* renderer = g.getComponent<engine::MeshRenderer>()) renderer->setEnabled(false);
+    };
+    if (GameObject* shape = truck.find("Collider")) {
+        shape->addComponent<engine::BoxCollider>()->fitToMesh();
+        shape->setTag("Vehicle");
+        hide(*shape);
+    }
+    if (GameObject* marker = truck.find("EnterExitPoint")) hide(*marker);
 }
 
 // The networked truck: the built-in truck model with the vehicle set up here, at scene build time, on its own
@@ -231,6 +250,7 @@ GameObject* buildTruckTemplate(engine::Scene& scene) {
     const engine::ModelData* model = library ? library->model(kBuiltInTruck) : nullptr;
     GameObject* truck = model ? engine::ModelBuilder::build(scene, *model, kOnlineTruck) : scene.createObject(kOnlineTruck);
     truck->transform().setPosition({0, -200, 0});
+    addCollisionBox(*truck);
     auto* setup = truck->addComponent<engine::VehicleSetup>();
     setup->addCamera = false;
     setup->addEnterExitPoints = false;
@@ -269,7 +289,8 @@ LobbyScene buildLobbyScene(engine::Scene& scene) {
     out.templ->canvasMultiplayer = canvas;
     GameObject* back = widgets::fullPanel(*canvas, "Fundo", Color(0.05f, 0.08f, 0.12f, 1));
     widgets::blockPointer(*back);
-    widgets::label(*canvas, "Titulo", {0, 470}, {900, 70}, "Multiplayer", 48);
+    // Under the back button: the advertisement strip covers the top centre.
+    widgets::label(*canvas, "Titulo", {-800, 390}, {300, 50}, "Multiplayer", 36);
     out.status = system->addComponent<QuorvexStatus>();
     out.status->ConnectionStatusText = widgets::label(*canvas, "ConnectionStatusText", {-300, -490}, {1300, 50}, "",
                                                       26, engine::TextAnchor::MiddleLeft);

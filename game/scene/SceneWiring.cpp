@@ -188,6 +188,8 @@ void wireLobby(const SceneParts& p) {
     s.hud = p.records.hudGame;
     s.menuCameraMovement = p.records.menuCam;
     s.camVehicle = p.records.cam;
+    // Where the dealership's drives start: on the road, clear of the dealership's display truck.
+    if (p.world.shared.worldSpawn) s.spawnVehicle = p.world.shared.worldSpawn;
     if (auto* client = l.templ->engine().service<engine::net::NetClient>())
         client->registerTemplate(l.truckTemplate->name(), *l.truckTemplate);
 }

@@ -101,6 +101,22 @@ TEST_F(Lobby, PrivateRoomIsUnlistedAndJoinedByItsCodeOnly) {
     EXPECT_TRUE(b.client->inRoom());
 }
 
+TEST_F(Lobby, ThePrivateToggleShowsItsMarkWhileOn) {
+    game::setShown(t().canvasMultiplayer, true);
+    login();
+    t().BtnCreatRoom->onPointerClick({});
+    frames(1);
+    engine::Toggle& toggle = *t().PrivateRoomToggle;
+    auto shown = [&] { return toggle.checkmark->gameObject().activeInHierarchy() && toggle.checkmark->enabled(); };
+    EXPECT_FALSE(shown());
+    toggle.onPointerClick({});
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_TRUE(shown());
+    toggle.onPointerClick({});
+    EXPECT_FALSE(toggle.isOn());
+    EXPECT_FALSE(shown());
+}
+
 TEST_F(Lobby, JoinByCodeNeedsACode) {
     login();
     otherIn("Bia", "estrada", true);
@@ -162,6 +178,26 @@ TEST_F(RoomList, RefreshDropsRoomsThatVanished) {
     lobby.connexion->OnRefreshButtonClicked();
     frames();
     EXPECT_EQ(shown(), (std::vector<std::string>{"estrada Player(s) in Room - 01/10"}));
+}
+
+TEST_F(RoomList, AnEntrysJoinButtonJoinsThatEntrysRoom) {
+    game::setShown(t().canvasMultiplayer, true);
+    login();
+    otherIn("Bia", "estrada", true);
+    otherIn("Caio", "serra", true);
+    lobby.connexion->OnRefreshButtonClicked();
+    frames();
+    ASSERT_EQ(shown().size(), 2u);
+    for (auto& e : game::ListRoom::instance->roomEntryList) {
+        if (e.name != "serra") continue;
+        auto* stats = e.obj->getComponent<game::InitializeRoomStats>();
+        ASSERT_TRUE(stats->BtnJoin);
+        ASSERT_TRUE(stats->BtnJoin->gameObject().isChildOf(*e.obj)) << "the entry's own button";
+        stats->BtnJoin->onPointerClick({});
+    }
+    frames();
+    ASSERT_TRUE(client->inRoom());
+    EXPECT_EQ(client->roomName(), "serra");
 }
 
 TEST_F(RoomList, EntryShowsTheCountInTwoDigitsAndTheOccupiedPlaces) {

@@ -66,6 +66,25 @@ TEST_F(Truck, InARoomEveryPlayerGetsTheCopyAndTheScreenGoesToDriving) {
     EXPECT_EQ(camera->target.get(), select().prefabScene->find("pivot"));
 }
 
+TEST_F(Truck, EachPlayersCopyStartsItsOwnPlaceBehindTheSpawnPoint) {
+    login();
+    Other& bia = otherIn("Bia", "sala", true);
+    t().JoinRoomCodeInput->setText("sala");
+    lobby.connexion->JoinRoomByCode();
+    frames();
+    ASSERT_TRUE(client->inRoom());
+    engine::GameObject& spot = *select().spawnVehicle;
+    engine::GameObject* hers = bia.client->instantiate("CaminhaoOnline", spot.transform().position(), {});
+    ASSERT_TRUE(hers);
+    select().SpawnOnlineTruckScene();
+    ASSERT_TRUE(select().prefabScene);
+    const engine::Vec3 mine = select().prefabScene->transform().position();
+    const engine::Vec3 expected =
+        spot.transform().position() - spot.transform().forward() * game::SelectTruckSystem::kSpacing;
+    EXPECT_LT((mine - expected).length(), 1e-3f) << "the second player stands one place back";
+    EXPECT_GE((mine - hers->transform().position()).length(), 10.0f);
+}
+
 TEST_F(Truck, WithoutAPivotTheCameraKeepsItsTarget) {
     login();
     create("sala");
