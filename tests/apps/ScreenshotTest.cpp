@@ -102,6 +102,21 @@ private:
     std::string display_;
 };
 
+// Under AddressSanitizer the leak checker stops every thread at exit to scan them; with the software GL driver's
+// worker threads that scan crashed the checker itself ("Tracer caught signal 11") now and then on a loaded machine,
+// failing a game that had run well. The windowed games here skip only that exit scan: the same code's leaks are
+// checked by the headless tests, in process.
+void withoutLeakCheckUnderAsan([[maybe_unused]] std::vector<std::string>& env) {
+#if defined(__SANITIZE_ADDRESS__)
+    for (std::string& e : env)
+        if (e.rfind("ASAN_OPTIONS=", 0) == 0) {
+            e += ":detect_leaks=0";
+            return;
+        }
+    env.push_back("ASAN_OPTIONS=detect_leaks=0");
+#endif
+}
+
 struct Pixel {
     int r, g, b;
 };
@@ -133,6 +148,7 @@ void screenshotOf(const std::string& scene, const std::string& seconds, int widt
     }
     auto env = VirtualDisplay::currentEnvironment();
     env.push_back("DISPLAY=" + display.display());
+    withoutLeakCheckUnderAsan(env);
     env.push_back("LIBGL_ALWAYS_SOFTWARE=1");
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     pid_t game = spawn(TRUCKGAME_EXE, {"truckgame", "--test-scene", scene, "--seconds", seconds, "--size", size,
