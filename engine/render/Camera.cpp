@@ -4,6 +4,27 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+
+// The cameras of a scene that have woken, in waking order; destroyed ones read as empty.
+class WokenCameras : public SceneSystem {
+public:
+    explicit WokenCameras(Scene&) {}
+    std::vector<Ref<Camera>> cameras;
+};
+
+bool drawsScreen(const Camera& c) { return c.enabled() && !c.targetTexture; }
+
+Camera* currentInSceneOrder(Scene& scene) {
+    Camera* best = nullptr;
+    for (Camera* c : scene.findObjectsOfType<Camera>())
+        if (drawsScreen(*c) && (!best || c->depth > best->depth)) best = c;
+    return best;
+}
+
+}  // namespace
+
+void Camera::awake() { scene().system<WokenCameras>().cameras.push_back(this); }
 
 Mat4 Camera::projectionMatrix(float aspect) const {
     float nearClip = std::max(nearClipPlane, 1e-4f);
@@ -36,10 +57,23 @@ Camera* Camera::main(Scene& scene) {
 }
 
 Camera* Camera::current(Scene& scene) {
+    auto* woken = scene.findSystem<WokenCameras>();
+    if (scene.building() || !woken) return currentInSceneOrder(scene);
+    std::erase_if(woken->cameras, [](const Ref<Camera>& c) { return !c; });
     Camera* best = nullptr;
-    for (Camera* c : scene.findObjectsOfType<Camera>())
-        if (c->enabled() && !c->targetTexture && (!best || c->depth > best->depth)) best = c;
-    return best;
+    bool tie = false;
+    for (const Ref<Camera>& ref : woken->cameras) {
+        Camera* c = ref.get();
+        // Where the scene walk would meet it: on an active object not being destroyed.
+        if (!c->gameObject().activeInHierarchy() || c->gameObject().destroying() || !drawsScreen(*c)) continue;
+        if (!best || c->depth > best->depth) {
+            best = c;
+            tie = false;
+        } else if (!(c->depth < best->depth)) {
+            tie = true;  // or a depth that is not a number: scene order decides
+        }
+    }
+    return tie ? currentInSceneOrder(scene) : best;
 }
 
 }  // namespace engine

@@ -41,8 +41,11 @@ public:
     // The enabled camera, active in the hierarchy, tagged "MainCamera" (first in scene order), or null.
     static Camera* main(Scene& scene);
     // The camera that draws the screen: enabled and active, without a target texture, with the highest depth;
-    // on a tie the first in scene order.
+    // on a tie the first in scene order. Chosen among the cameras that have woken (a camera on an active
+    // object has, outside the scene build and its own object's waking), so the scene is walked only on a tie.
     static Camera* current(Scene& scene);
+
+    void awake() override;
 };
 
 }  // namespace engine

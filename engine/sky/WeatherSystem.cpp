@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/image/Texture.h"
 #include "engine/render/Camera.h"
@@ -20,7 +21,25 @@ constexpr float kRainPerSecond = 4000;     // drops a second at full rain
 constexpr float kRainHeight = 12;          // metres above the camera
 constexpr uint32_t kCloudSeed = 0x5eed;
 
+// The weather systems of a scene that have woken; destroyed ones read as empty.
+class WokenWeatherSystems : public SceneSystem {
+public:
+    explicit WokenWeatherSystems(Scene&) {}
+    std::vector<Ref<WeatherSystem>> systems;
+    bool any() {
+        std::erase_if(systems, [](const Ref<WeatherSystem>& w) { return !w; });
+        return !systems.empty();
+    }
+};
+
 }  // namespace
+
+WeatherSystem* WeatherSystem::find(Scene& scene) {
+    // While building, components sit on active objects before they wake.
+    auto* woken = scene.findSystem<WokenWeatherSystems>();
+    if (!scene.building() && (!woken || !woken->any())) return nullptr;
+    return scene.findObjectOfType<WeatherSystem>();
+}
 
 std::vector<CloudQuality> WeatherSystem::defaultCloudQualities() {
     return {{"Low", 3, 64}, {"Medium", 4, 128}, {"High", 5, 256}, {"Very High", 6, 512}};
@@ -77,6 +96,7 @@ void WeatherSystem::setShadowType(Light::Shadows type) {
 }
 
 void WeatherSystem::awake() {
+    scene().system<WokenWeatherSystems>().systems.push_back(this);
     // The start weather is the entry the template points at, wherever the empty entries before it were.
     int start = 0, kept = 0;
     for (int i = 0; i < int(weatherTypes.size()); ++i)

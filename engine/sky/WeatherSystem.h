@@ -61,6 +61,11 @@ public:
     void setTimeOfDay(float fraction);
     bool initialised() const { return initialised_; }
 
+    // The scene's first weather system on an active object, as findObjectOfType finds it. While no weather
+    // system of the scene has woken (a copy never made active has not) there is none, and the scene is not
+    // walked: a panel waiting for one asks every frame while the sky is off.
+    static WeatherSystem* find(Scene& scene);
+
     int cloudQuality() const { return cloudQuality_; }
     int cloudType() const { return cloudType_; }
     // Clamped to the lists.

@@ -35,7 +35,7 @@ std::string NimbravaCanvas::timeLabel(int hour, int minute) {
     return std::to_string(hour) + ":" + two;
 }
 
-engine::WeatherSystem* NimbravaCanvas::system() { return scene().findObjectOfType<engine::WeatherSystem>(); }
+engine::WeatherSystem* NimbravaCanvas::system() { return engine::WeatherSystem::find(scene()); }
 
 engine::WeatherManager* NimbravaCanvas::manager() {
     engine::WeatherSystem* w = system();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/image/Texture.h"
 #include "engine/render/Camera.h"
 #include "tests/common/TestWorld.h"
@@ -100,4 +102,28 @@ TEST(Camera, CameraWithTargetTextureNeverDrawsTheScreen) {
     EXPECT_EQ(mini->targetTexture->width(), 128);
     EXPECT_EQ(mini->targetTexture->height(), 96);
     EXPECT_FALSE(mini->targetTexture->gpu.renderTarget);
+}
+
+// The choice is made among the cameras that have woken; scene order, not waking order, breaks a tie.
+TEST(Camera, CurrentFollowsSceneOrderWakingAndDestructionLikeTheSceneSearch) {
+    testing_support::TestWorld world;
+    Scene& s = world.scene();
+    auto* holder = s.createObject("Holder");
+    holder->setActive(false);
+    Camera* first = holder->addComponent<Camera>();
+    first->depth = 5;
+    Camera* later = addCamera(s, "Later", 5);
+    EXPECT_EQ(Camera::current(s), later) << "a camera on a hidden object";
+    holder->setActive(true);  // wakes after `later`, stands before it in the scene
+    EXPECT_EQ(Camera::current(s), first);
+    Camera* top = addCamera(s, "Top", 9);
+    EXPECT_EQ(Camera::current(s), top);
+    s.destroy(&top->gameObject());
+    EXPECT_EQ(Camera::current(s), top) << "until the end of the frame, as the scene search";
+    world.runFrames(1);
+    EXPECT_EQ(Camera::current(s), first);
+    first->depth = std::nanf("");
+    EXPECT_EQ(Camera::current(s), first) << "a depth that is not a number loses no tie it would win in order";
+    holder->setActive(false);
+    EXPECT_EQ(Camera::current(s), later);
 }

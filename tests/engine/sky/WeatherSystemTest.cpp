@@ -149,6 +149,27 @@ TEST_F(WeatherSystemTest, TemplateNeverRunsAndIsNeverFoundWhileCopiesAre) {
     EXPECT_EQ(scene().findObjectsOfType<WeatherSystem>().size(), 1u);
 }
 
+// find skips the scene walk while no copy has woken; it must still answer as findObjectOfType does.
+TEST_F(WeatherSystemTest, FindAnswersAsTheSceneSearchThroughCopiesShownHiddenAndDestroyed) {
+    EXPECT_EQ(WeatherSystem::find(scene()), nullptr) << "the template is no weather system of the scene";
+    auto* hidden = scene().createObject("Hidden");
+    hidden->setActive(false);
+    WeatherSystem* late = hidden->addComponent<WeatherSystem>();
+    EXPECT_EQ(WeatherSystem::find(scene()), nullptr);
+    hidden->setActive(true);  // wakes now
+    EXPECT_EQ(WeatherSystem::find(scene()), late);
+    WeatherSystem* w = copy();
+    EXPECT_EQ(WeatherSystem::find(scene()), scene().findObjectOfType<WeatherSystem>());
+    hidden->setActive(false);
+    EXPECT_EQ(WeatherSystem::find(scene()), w);
+    scene().destroy(&w->gameObject());
+    EXPECT_EQ(WeatherSystem::find(scene()), w) << "until the end of the frame, as the scene search";
+    world.runFrames(1);
+    EXPECT_EQ(WeatherSystem::find(scene()), nullptr);
+    hidden->setActive(true);
+    EXPECT_EQ(WeatherSystem::find(scene()), late);
+}
+
 TEST_F(WeatherSystemTest, TimeSetWrapsAndIgnoresNonFiniteValues) {
     WeatherSystem* w = copy(10, 0);
     struct Row {
