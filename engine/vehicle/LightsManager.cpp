@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Light.h"
@@ -101,11 +104,20 @@ bool LightsManager::blink(const LightsManager* lead, bool on) {
 }
 
 void LightsManager::apply() const {
-    std::map<Light*, bool> on;
+    // Each light once, in address order, lit when any of its groups is: one small list a frame, not a map.
+    std::vector<std::pair<Light*, bool>> on;
     for (size_t g = 0; g < groups_.size(); ++g)
         for (const LightSourcePtr& r : groups_[g])
-            if (Light* l = r->light.get()) on[l] = on[l] || lit_[g];
-    for (auto& [light, lit] : on) light->setEnabled(lit);
+            if (Light* l = r->light.get()) on.emplace_back(l, lit_[g]);
+    std::stable_sort(on.begin(), on.end(),
+                     [](const auto& a, const auto& b) { return std::less<Light*>()(a.first, b.first); });
+    for (size_t i = 0; i < on.size();) {
+        bool lit = false;
+        size_t j = i;
+        for (; j < on.size() && on[j].first == on[i].first; ++j) lit = lit || on[j].second;
+        on[i].first->setEnabled(lit);
+        i = j;
+    }
 }
 
 }  // namespace engine
