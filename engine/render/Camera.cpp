@@ -2,16 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WokenComponents.h"
 
 namespace engine {
 namespace {
-
-// The cameras of a scene that have woken, in waking order; destroyed ones read as empty.
-class WokenCameras : public SceneSystem {
-public:
-    explicit WokenCameras(Scene&) {}
-    std::vector<Ref<Camera>> cameras;
-};
 
 bool drawsScreen(const Camera& c) { return c.enabled() && !c.targetTexture; }
 
@@ -24,7 +18,7 @@ Camera* currentInSceneOrder(Scene& scene) {
 
 }  // namespace
 
-void Camera::awake() { scene().system<WokenCameras>().cameras.push_back(this); }
+void Camera::awake() { scene().system<WokenComponents<Camera>>().add(*this); }
 
 Mat4 Camera::projectionMatrix(float aspect) const {
     float nearClip = std::max(nearClipPlane, 1e-4f);
@@ -57,12 +51,11 @@ Camera* Camera::main(Scene& scene) {
 }
 
 Camera* Camera::current(Scene& scene) {
-    auto* woken = scene.findSystem<WokenCameras>();
+    auto* woken = scene.findSystem<WokenComponents<Camera>>();
     if (scene.building() || !woken) return currentInSceneOrder(scene);
-    std::erase_if(woken->cameras, [](const Ref<Camera>& c) { return !c; });
     Camera* best = nullptr;
     bool tie = false;
-    for (const Ref<Camera>& ref : woken->cameras) {
+    for (const Ref<Camera>& ref : woken->live()) {
         Camera* c = ref.get();
         // Where the scene walk would meet it: on an active object not being destroyed.
         if (!c->gameObject().activeInHierarchy() || c->gameObject().destroying() || !drawsScreen(*c)) continue;

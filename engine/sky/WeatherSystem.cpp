@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WokenComponents.h"
 #include "engine/image/Texture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkyDrawing.h"
@@ -21,23 +22,12 @@ constexpr float kRainPerSecond = 4000;     // drops a second at full rain
 constexpr float kRainHeight = 12;          // metres above the camera
 constexpr uint32_t kCloudSeed = 0x5eed;
 
-// The weather systems of a scene that have woken; destroyed ones read as empty.
-class WokenWeatherSystems : public SceneSystem {
-public:
-    explicit WokenWeatherSystems(Scene&) {}
-    std::vector<Ref<WeatherSystem>> systems;
-    bool any() {
-        std::erase_if(systems, [](const Ref<WeatherSystem>& w) { return !w; });
-        return !systems.empty();
-    }
-};
-
 }  // namespace
 
 WeatherSystem* WeatherSystem::find(Scene& scene) {
     // While building, components sit on active objects before they wake.
-    auto* woken = scene.findSystem<WokenWeatherSystems>();
-    if (!scene.building() && (!woken || !woken->any())) return nullptr;
+    auto* woken = scene.findSystem<WokenComponents<WeatherSystem>>();
+    if (!scene.building() && (!woken || woken->live().empty())) return nullptr;
     return scene.findObjectOfType<WeatherSystem>();
 }
 
@@ -96,7 +86,7 @@ void WeatherSystem::setShadowType(Light::Shadows type) {
 }
 
 void WeatherSystem::awake() {
-    scene().system<WokenWeatherSystems>().systems.push_back(this);
+    scene().system<WokenComponents<WeatherSystem>>().add(*this);
     // The start weather is the entry the template points at, wherever the empty entries before it were.
     int start = 0, kept = 0;
     for (int i = 0; i < int(weatherTypes.size()); ++i)

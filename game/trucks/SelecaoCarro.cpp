@@ -30,7 +30,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSalvarOficina = "SelecaoCarro.salvarOficina";
 // The driver template's on-foot controls canvas and its enter button, direct children.
 constexpr const char* kJoysticks = "UI_Canvas_AmbuloInputs_Joysticks";
 constexpr const char* kEntrar = "btnEntrarCaminhao";
@@ -66,8 +65,12 @@ void SelecaoCarro::start() {
         });
         ligar(hud->buyVehicleButton.get(), *this, [this] { comprarCaminhao(); });
         ligar(hud->openGarage.get(), *this, [this] { openGarage(); });
+        // A press saves the truck current at that moment. Bound from the first frame, since a new profile's first
+        // drive reaches the workshop without a dealership refresh.
+        ligar(hud->btnSaveOficina.get(), *this, [this] {
+            if (Data* data = vehiclePrefab ? vehiclePrefab->getComponent<Data>() : nullptr) data->Save();
+        });
     }
-    ligarSalvarOficina();
     // A truck made before this first frame (by a card press or a drive in the frame the scene started) stays.
     if (!mod || mod->listVehicles.empty() || vehiclePrefab) return;
     instanceVehicle(indexVehicle, spawnPosition.get());
@@ -133,7 +136,6 @@ void SelecaoCarro::UpdateHUD() {
         // Names come from mod files: shown as written.
         hud->nomeCaminhao->setPlainText(carregados && dados && !dados->nome.empty() ? dados->nome : "Genérico");
     }
-    ligarSalvarOficina();
     if (hud->imgTruck && dados) {
         hud->imgTruck->setSprite(dados->img);
         hud->imgTruck->setNativeSize();
@@ -145,17 +147,6 @@ void SelecaoCarro::UpdateHUD() {
     }
     if (cam) cam->ajustarCam();
     mostrarWidget(hud->previousButton.get(), indexVehicle > 0);
-}
-
-void SelecaoCarro::ligarSalvarOficina() {
-    engine::Button* salvar = hudGame && hudGame->btnSaveOficina ? hudGame->btnSaveOficina.get() : nullptr;
-    if (!salvar) return;
-    // One listener, replaced on every refresh: a press saves the truck current at that moment, once. It is bound
-    // from the first frame on, since a new profile's first drive reaches the workshop without a dealership refresh.
-    salvar->onClick.removeListener(kSalvarOficina);
-    salvar->onClick.addListener(*this, kSalvarOficina, [this] {
-        if (Data* data = vehiclePrefab ? vehiclePrefab->getComponent<Data>() : nullptr) data->Save();
-    });
 }
 
 void SelecaoCarro::comprarCaminhao() {

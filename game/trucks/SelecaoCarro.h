@@ -85,7 +85,6 @@ public:
 private:
     void mostrar(int index);
     bool desbloqueado() const;
-    void ligarSalvarOficina();
     // Step 2 of the first drive.
     void primeiraViagem();
     engine::GameObject* criarMotorista();
